@@ -1,0 +1,2 @@
+// Front-end library placeholder.
+namespace app {}

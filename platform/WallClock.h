@@ -1,0 +1,44 @@
+#pragma once
+// The local wall clock: UTC now and the time-zone offset in force, both replaceable in tests.
+// Moments are counted in 100-nanosecond ticks since 0001-01-01 00:00:00 (the calendar's tick).
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+constexpr int64_t kTicksPerSecond = 10'000'000;
+// Ticks from 0001-01-01 to 1970-01-01.
+constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+
+class WallClock {
+ public:
+  virtual ~WallClock() = default;
+  virtual int64_t UtcNowTicks() const;
+  // The local offset from UTC at the given UTC moment, in ticks.
+  virtual int64_t UtcOffsetTicks(int64_t utcTicks) const;
+  int64_t LocalNowTicks() const {
+    int64_t u = UtcNowTicks();
+    return u + UtcOffsetTicks(u);
+  }
+};
+
+// A clock under the test's control: a fixed moment (optionally following another clock such as
+// the engine's simulated time) and a fixed offset.
+class ManualWallClock : public WallClock {
+ public:
+  ManualWallClock(int64_t utcTicks, int64_t offsetTicks) : utc_(utcTicks), offset_(offsetTicks) {}
+  int64_t UtcNowTicks() const override { return utc_ + (follow_ ? static_cast<int64_t>(follow_() * kTicksPerSecond) : 0); }
+  int64_t UtcOffsetTicks(int64_t) const override { return offset_; }
+  void SetUtc(int64_t t) { utc_ = t; }
+  void AddSeconds(double s) { utc_ += static_cast<int64_t>(s * kTicksPerSecond); }
+  void SetOffset(int64_t o) { offset_ = o; }
+  // Seconds to add to the fixed moment, read at every call (e.g. the engine's clock).
+  void Follow(std::function<double()> seconds) { follow_ = std::move(seconds); }
+
+ private:
+  int64_t utc_;
+  int64_t offset_;
+  std::function<double()> follow_;
+};
+
+}  // namespace platform

@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "platform/Log.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  platform::Log::SetCapture(true);
+  return RUN_ALL_TESTS();
+}
