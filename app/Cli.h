@@ -1,0 +1,37 @@
+#pragma once
+// The torvaline command line:
+//   torvaline [--data-dir DIR] [--script FILE|-] [--seed N] [--headless]
+//   torvaline prefs <list|get KEY|set KEY TEXT|delete KEY> [--data-dir DIR]
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+  enum class Mode { Play, Prefs, Help };
+  Mode mode = Mode::Play;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::string> script;  // a file name, or "-" for standard input
+  std::optional<uint64_t> seed;
+  bool headless = false;
+  std::vector<std::string> prefsArgs;  // what follows "prefs", options removed
+};
+
+struct CommandLineResult {
+  bool ok = false;
+  CommandLine line;
+  std::string error;  // why parsing failed, ready to print
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+CommandLineResult ParseCommandLine(int argc, char** argv);
+const char* UsageText();
+
+// How a play run is driven, from the options and whether stdin/stdout are terminals.
+enum class FrontEnd { Terminal, ScriptFile, ScriptStdin };
+FrontEnd ChooseFrontEnd(const CommandLine& line, bool stdinIsTerminal, bool stdoutIsTerminal);
+
+}  // namespace app

@@ -1,2 +1,0 @@
-// Front-end library placeholder.
-namespace app {}

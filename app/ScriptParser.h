@@ -1,0 +1,42 @@
+#pragma once
+// The headless script language: one command per line, '#' starts a comment line, blank lines
+// are ignored. The language is described for players in docs/script.md.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+enum class ScriptVerb {
+  Wait, Frames, Tap, TapAt, Swipe, Touch, Type, Screen, Expect, ExpectNot, Pref, Scene, Log, Quit
+};
+
+enum class ScriptSide { Left, Right };
+enum class ScriptDirection { Up, Down, Left, Right };
+
+struct ScriptCommand {
+  int line = 0;
+  ScriptVerb verb = ScriptVerb::Screen;
+  double seconds = 0;  // wait
+  int frames = 0;      // frames
+  float x = 0, y = 0;  // tapat, in reference-screen pixels from the lower-left corner
+  ScriptSide side = ScriptSide::Left;
+  ScriptDirection direction = ScriptDirection::Up;
+  std::string text;    // tap, type, expect, expect-not, pref
+};
+
+struct ScriptParse {
+  enum class Kind { Nothing, Command, Error };
+  Kind kind = Kind::Nothing;
+  ScriptCommand command;
+  std::string error;  // without the line number
+};
+
+// Parses one line. A blank line or comment gives Kind::Nothing.
+ScriptParse ParseScriptLine(std::string_view text, int lineNumber);
+
+const char* ScriptVerbName(ScriptVerb verb);
+const char* ScriptSideName(ScriptSide side);
+const char* ScriptDirectionName(ScriptDirection direction);
+
+}  // namespace app
