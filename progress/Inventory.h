@@ -1,0 +1,181 @@
+#pragma once
+// Inventories: the player's holdings of one item kind, a data asset whose slot list is stored as
+// indented JSON under its own stored setting, the key `inventoryName`:
+//
+//   {
+//       "inventoryName": "FoodInventory",
+//       "Container": [ {"ID": 2, "item": {"ID": 2}, "owned": true, "number": 0}, ... ]
+//   }
+//
+// (workout inventories add "databaseName" after "inventoryName"). Reading re-links every slot to
+// its catalogue item by "ID"; a slot whose ID the catalogue lacks is kept without an item and
+// logged, and LinkedSlots() / SlotOf() skip it.
+//
+// Life of an inventory: its asset is loaded (Assets::Load, possibly with initial slots), its
+// catalogue is loaded on first use (or given with SetDatabase), the scene object that uses it calls
+// Load(), changes go through AddItem or the slot fields, and the caller calls Save() after each.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Assets.h"
+#include "platform/Json.h"
+#include "progress/Catalogue.h"
+#include "progress/InventorySlots.h"
+
+namespace inventory_detail {
+// The stored text under `key`, "" when absent (or when no engine runs).
+std::string ReadStored(const std::string& key);
+// Stores `text` under `key`; an empty key is logged and nothing is stored.
+void WriteStored(const std::string& key, const std::string& text, const std::string& what);
+void LogRelink(const std::string& inventoryName, size_t index, int id, bool found);
+void LogUnreadable(const std::string& inventoryName, const std::string& error);
+void LogForeignItem(const std::string& inventoryName);
+}  // namespace inventory_detail
+
+template <class Derived, class Database, class Slot>
+class InventoryObject {
+ public:
+  using Item = typename Slot::ItemKind;
+  using ItemRef = std::shared_ptr<const Item>;
+  using DatabaseType = Database;
+  using SlotType = Slot;
+
+  std::string inventoryName;
+  std::vector<Slot> Container;
+
+  // The catalogue, loaded from its resource path on first use ("enabling" the inventory).
+  const Database& database() {
+    if (!database_) database_ = platform::Assets::Load<Database>(static_cast<Derived&>(*this).DatabasePath());
+    return *database_;
+  }
+  void SetDatabase(std::shared_ptr<const Database> db) { database_ = std::move(db); }
+  void OnEnable() { database(); }
+
+  // The first slot holding this catalogue item, or none.
+  Slot* SlotOf(const Item* item) {
+    if (!item) return nullptr;
+    for (auto& s : Container)
+      if (s.item.get() == item) return &s;
+    return nullptr;
+  }
+  Slot* SlotOf(const ItemRef& item) { return SlotOf(item.get()); }
+  // The slot at a position of the list when it holds an item, else none (an index from data).
+  Slot* LinkedSlotAt(int index) {
+    if (index < 0 || index >= static_cast<int>(Container.size())) return nullptr;
+    Slot& s = Container[static_cast<size_t>(index)];
+    return s.HasItem() ? &s : nullptr;
+  }
+  // Every slot that holds an item, in list order: the list users iterate.
+  std::vector<Slot*> LinkedSlots() {
+    std::vector<Slot*> out;
+    for (auto& s : Container)
+      if (s.HasItem()) out.push_back(&s);
+    return out;
+  }
+
+  // The stored form: indented JSON, members in declaration order.
+  std::string ToStoredText() const { return platform::ToJsonText(static_cast<const Derived&>(*this), 4); }
+  void Save() const { inventory_detail::WriteStored(inventoryName, ToStoredText(), "inventory"); }
+  // Reads the stored setting; nothing stored (or unreadable text, which is logged) keeps the slots
+  // in memory. Otherwise the stored members replace these and every slot is re-linked.
+  void Load() {
+    database();
+    std::string text = inventory_detail::ReadStored(inventoryName);
+    if (text.empty()) return;
+    std::string error;
+    // Parsing comes first: a text that is not a JSON object changes nothing.
+    if (!platform::FromJsonText(text, static_cast<Derived&>(*this), &error)) {
+      inventory_detail::LogUnreadable(inventoryName, error);
+      return;
+    }
+    Relink();
+  }
+  // item := catalogue item of ID, for every slot in order.
+  void Relink() {
+    const Database& db = database();
+    for (size_t i = 0; i < Container.size(); ++i) {
+      Slot& s = Container[i];
+      s.item = db.GetItem(s.ID);
+      if constexpr (requires { s.Normalise(); }) s.Normalise();
+      inventory_detail::LogRelink(inventoryName, i, s.ID, s.item != nullptr);
+    }
+  }
+
+  template <class V>
+  void Visit(V& v) {
+    v("inventoryName", inventoryName);
+    v("Container", Container);
+  }
+
+  std::string DatabasePath() const { return Database::kResourcePath; }
+
+ protected:
+  // The catalogue item's ID, or -1 (logged) for an item of another catalogue or none.
+  int IdOf(const ItemRef& item) {
+    int id = database().GetId(item);
+    if (id < 0) inventory_detail::LogForeignItem(inventoryName);
+    return id;
+  }
+ private:
+  std::shared_ptr<const Database> database_;
+};
+
+// The kinds whose AddItem takes (item, owned, number): the count rule lives in the slot.
+template <class Derived, class Database, class Slot>
+class CountingInventory : public InventoryObject<Derived, Database, Slot> {
+ public:
+  using typename InventoryObject<Derived, Database, Slot>::ItemRef;
+  // The first slot holding the item gets owned := _owned and its count rule with _number; with
+  // none a slot {ID, item, _owned, _number} is appended. Does not store: call Save() after.
+  void AddItem(const ItemRef& _item, bool _owned, int _number) {
+    if (Slot* s = this->SlotOf(_item)) {
+      s->SetOwned(_owned);
+      s->AddNumber(_number);
+      return;
+    }
+    int id = this->IdOf(_item);
+    if (id < 0) return;
+    this->Container.emplace_back(id, _item, _owned, _number);
+  }
+};
+
+class FoodInventoryObject : public CountingInventory<FoodInventoryObject, FoodDatabaseObject, FoodInventorySlot> {};
+class NutritionInventoryObject
+    : public CountingInventory<NutritionInventoryObject, NutritionDatabaseObject, NutritionInventorySlot> {};
+class HairInventoryObject : public CountingInventory<HairInventoryObject, HairDatabaseObject, HairInventorySlot> {};
+class TattooInventoryObject
+    : public CountingInventory<TattooInventoryObject, TattooDatabaseObject, TattooInventorySlot> {};
+class ClothInventoryObject : public CountingInventory<ClothInventoryObject, ClothDatabaseObject, ClothInventorySlot> {};
+class PoseInventoryObject : public CountingInventory<PoseInventoryObject, PoseDatabaseObject, PoseInventorySlot> {};
+
+// One per workout place; its catalogue is "Menu/Inventory/Items/Workout/" + databaseName.
+class WorkoutInventoryObject
+    : public CountingInventory<WorkoutInventoryObject, WorkoutDatabaseObject, WorkoutInventorySlot> {
+ public:
+  std::string databaseName;
+
+  std::string DatabasePath() const { return std::string(WorkoutDatabaseObject::kResourceFolder) + databaseName; }
+  template <class V>
+  void Visit(V& v) {
+    v("inventoryName", inventoryName);
+    v("databaseName", databaseName);
+    v("Container", Container);
+  }
+};
+
+// Competitions: one slot per competition holding the best stars per category.
+class CompetitionInventoryObject
+    : public InventoryObject<CompetitionInventoryObject, CompetitionDatabaseObject, CompetitionInventorySlot> {
+ public:
+  // The first slot holding the item takes the array as its csillagok; with none a slot is appended.
+  void AddItem(const ItemRef& _item, std::vector<int> _csillagok);
+  // On the first slot holding the item: csillagok[_categoryNumber] := _csillag. No slot: nothing.
+  void SetCsillag(const ItemRef& _item, int _categoryNumber, int _csillag);
+  // The first matching slot's own array (changing it changes the slot), or, when no slot holds the
+  // item, a detached array of three zeros (reset at every such call) that belongs to no slot.
+  std::vector<int>& GetCsillagok(const ItemRef& _item);
+
+ private:
+  std::vector<int> detached_;
+};
