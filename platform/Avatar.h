@@ -143,10 +143,9 @@ class Avatar : public Component {
   void ResetLook(const AvatarRace& race) const;
   void RequestBuild(bool explicitRequest);
   void RunBuild();
-  void BuildSkeleton(const AvatarRace& race);
   void AddBones(const std::vector<AvatarBoneData>& bones, const std::string& owner);
   void BuildBody(const AvatarRace& race);
-  void ApplyShapeValues();
+  void ApplyShapeValues(bool inBuild);
   void ApplyColors();
   void ApplyHide();
   ShapeValue* FindShapeValue(std::string_view name) const;

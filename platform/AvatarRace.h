@@ -49,6 +49,7 @@
 
 #include "platform/ColorTable.h"
 #include "platform/Math.h"
+#include "platform/Mesh.h"
 
 namespace platform {
 
@@ -108,6 +109,7 @@ struct AvatarBodyData {
     v("boundsSize", boundsSize);
     v("blendshapes", blendshapes);
   }
+  Bounds MeshBounds() const;
 };
 
 struct AvatarRace {
