@@ -40,10 +40,6 @@ enum class Failure { None, Damaged, Unavailable };
 
 Failure Classify(int rc) {
   switch (rc & 0xff) {
-    case SQLITE_OK:
-    case SQLITE_DONE:
-    case SQLITE_ROW:
-      return Failure::None;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_CANTOPEN:
@@ -105,9 +101,8 @@ bool Exists(const std::filesystem::path& p) {
   return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found && !ec;
 }
 
-constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
-
-// Renames the file and its side files to <file>.corrupt-<UTC time>[-n]; returns the new name.
+// Renames the file and its logs to <file>.corrupt-<UTC time>[-n]; returns the new name. The
+// shared-memory index and empty logs hold nothing and are removed.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& why) {
   const std::string stamp = ".corrupt-" + UtcStamp();
   std::filesystem::path aside = WithSuffix(file, stamp);
@@ -119,13 +114,14 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
     why = ec.message();
     return std::nullopt;
   }
-  for (const char* side : kSideFiles) {
+  for (const char* side : {"-wal", "-journal", "-shm"}) {
     std::filesystem::path from = WithSuffix(file, side);
     if (!Exists(from)) continue;
-    std::filesystem::rename(from, WithSuffix(aside, side), ec);
+    bool keep = std::string_view(side) != "-shm" && std::filesystem::file_size(from, ec) > 0;
+    if (keep) std::filesystem::rename(from, WithSuffix(aside, side), ec);
     // A stale log left beside the fresh file would be replayed into it.
-    if (ec) {
-      Debug::LogError("Settings: could not move " + from.string() + " aside (" + ec.message() + "); removing it");
+    if (!keep || ec) {
+      if (ec) Debug::LogError("Settings: could not move " + from.string() + " aside (" + ec.message() + "); removing it");
       std::filesystem::remove(from, ec);
     }
   }
@@ -182,19 +178,24 @@ struct Settings::Impl {
 
   Failure TryOpen(const std::string& target, std::string& why) {
     int rc = sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-      why = Error(rc);
-      return Classify(rc);
-    }
+    if (rc != SQLITE_OK) return Fail(rc, why);
+    // Until the file is known to be ours and sound, closing it must neither fold a -wal into it
+    // nor delete that -wal: both go aside as they were found.
+    Guard(true);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     std::string check;
-    rc = Query("PRAGMA quick_check", &check);
-    if (rc != SQLITE_OK) {
-      why = Error(rc);
-      return Classify(rc);
-    }
+    if ((rc = Query("PRAGMA quick_check", &check)) != SQLITE_OK) return Fail(rc, why);
     if (check != "ok") {
       why = "integrity check: " + check;
+      return Failure::Damaged;
+    }
+    // Only an empty file, or one holding our table, is ours.
+    std::string ours, tables;
+    rc = Query("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'", &ours);
+    if (rc == SQLITE_OK) rc = ours == "1" ? Load() : Query("SELECT count(*) FROM sqlite_master", &tables);
+    if (rc != SQLITE_OK) return Fail(rc, why, Failure::Damaged);
+    if (ours != "1" && tables != "0") {
+      why = "it holds other tables and no settings";
       return Failure::Damaged;
     }
     std::string mode;
@@ -202,13 +203,9 @@ struct Settings::Impl {
     if (rc == SQLITE_OK) rc = Query("PRAGMA synchronous=NORMAL");
     if (rc == SQLITE_OK)
       rc = Query("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)");
-    if (rc != SQLITE_OK) {
-      why = Error(rc);
-      return Classify(rc);
-    }
+    if (rc != SQLITE_OK) return Fail(rc, why);
     if (target != kMemory && mode != "wal")
       Debug::LogWarning("Settings: " + where + " runs in journal mode '" + mode + "' instead of WAL");
-    // A table of the same name with other columns is not ours: the statements fail to prepare.
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&upsert,
          "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
@@ -216,19 +213,24 @@ struct Settings::Impl {
         {&erase, "DELETE FROM settings WHERE key = ?1"},
         {&eraseAll, "DELETE FROM settings"},
     };
-    for (auto [st, sql] : statements) {
-      rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr);
-      if (rc != SQLITE_OK) {
-        why = Error(rc);
-        return Failure::Damaged;
-      }
-    }
-    rc = Load();
-    if (rc != SQLITE_OK) {
-      why = Error(rc);
-      return Classify(rc) == Failure::None ? Failure::Damaged : Classify(rc);
-    }
+    for (auto [st, sql] : statements)
+      if ((rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr)) != SQLITE_OK)
+        return Fail(rc, why, Failure::Damaged);
+    Guard(false);
     return Failure::None;
+  }
+
+  // `orElse` stands for codes that say nothing about the file itself (a failed statement).
+  Failure Fail(int rc, std::string& why, Failure orElse = Failure::Unavailable) {
+    why = Error(rc);
+    Failure f = Classify(rc);
+    return f == Failure::Unavailable && (rc & 0xff) == SQLITE_ERROR ? orElse : f;
+  }
+
+  void Guard(bool on) {
+    int flag = on ? 1 : 0;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, flag, nullptr);
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &flag);
   }
 
   int Load() {
