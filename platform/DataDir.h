@@ -1,0 +1,14 @@
+#pragma once
+// Where the player's data (settings database, log) lives.
+#include <filesystem>
+#include <optional>
+
+namespace platform {
+
+// The first that is given: the --data-dir flag, $TORVALINE_DATA_DIR, $XDG_DATA_HOME/torvaline
+// (only when absolute, as XDG asks), $HOME/.local/share/torvaline (HOME from the user database
+// when unset). Empty values count as not given. The folder is created; a failure is logged and
+// the path still returned (the settings then live in memory). The result is absolute.
+std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& flag);
+
+}  // namespace platform
