@@ -1,0 +1,42 @@
+#pragma once
+// A bare engine with helpers to lay out canvases, full-screen images and buttons as screens do.
+#include <string>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+
+struct UiTestScene {
+  platform::Engine engine;
+  std::vector<std::string> clicks;  // the labels of clicked buttons, in order
+
+  platform::Input& input() { return platform::Input::Of(engine); }
+
+  platform::GameObject* AddCanvas(std::string name, int order = 0) {
+    platform::GameObject* g = engine.CreateObject(std::move(name));
+    platform::RectTransform::Of(*g);
+    g->AddComponent<platform::Canvas>()->sortingOrder = order;
+    return g;
+  }
+  // A stretched image that takes taps: a dialog background, the black overlay.
+  platform::Image* AddCover(platform::GameObject& parent, std::string name) {
+    platform::GameObject* g = parent.CreateChild(std::move(name));
+    platform::RectTransform::Of(*g).SetStretch();
+    return g->AddComponent<platform::Image>();
+  }
+  // A button centred at `center` of its parent that records its label in `clicks`.
+  platform::Button* AddButton(platform::GameObject& parent, std::string label, platform::Vector2 center = {},
+                              platform::Vector2 size = {200, 80}) {
+    platform::Button* b = platform::Button::Create(parent, label + "Button", label, center, size);
+    b->onClick.AddListener(b, [this, label] { clicks.push_back(label); });
+    return b;
+  }
+  void TapCentre(const platform::Component& c) {
+    input().Tap(platform::RectTransform::FrameOf(c.gameObject()).ScreenCenter());
+  }
+};
