@@ -91,5 +91,4 @@ class LoadSave : public platform::Component {
   void WriteRecord();
   void BackUpUnreadable(const std::string& text, const std::string& error);
   platform::Avatar* LiveAvatar(const char* forWhat);
-  float CountSymmetry(int count);
 };
