@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/Format.h"
+
 namespace app {
 
 namespace {
@@ -124,6 +126,23 @@ const char* ScriptDirectionName(ScriptDirection d) {
     case ScriptDirection::Right: return "right";
   }
   return "?";
+}
+
+std::string DescribeCommand(const ScriptCommand& c) {
+  std::string s = ScriptVerbName(c.verb);
+  for (const VerbInfo& v : kVerbs) {
+    if (v.verb != c.verb) continue;
+    switch (v.shape) {
+      case Shape::None: break;
+      case Shape::Seconds: s += " " + platform::Format::General(c.seconds); break;
+      case Shape::Count: s += " " + std::to_string(c.frames); break;
+      case Shape::Text: s += " \"" + c.text + "\""; break;
+      case Shape::Point: s += " " + platform::Format::General(c.x) + " " + platform::Format::General(c.y); break;
+      case Shape::SideDirection: s += std::string(" ") + ScriptSideName(c.side) + " " + ScriptDirectionName(c.direction); break;
+      case Shape::Side: s += std::string(" ") + ScriptSideName(c.side); break;
+    }
+  }
+  return s;
 }
 
 ScriptParse ParseScriptLine(std::string_view text, int lineNumber) {

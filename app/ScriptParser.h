@@ -36,6 +36,8 @@ struct ScriptParse {
 ScriptParse ParseScriptLine(std::string_view text, int lineNumber);
 
 const char* ScriptVerbName(ScriptVerb verb);
+// The command as a script line would say it, e.g. `tap "PLAY"` or `swipe left up`.
+std::string DescribeCommand(const ScriptCommand& command);
 const char* ScriptSideName(ScriptSide side);
 const char* ScriptDirectionName(ScriptDirection direction);
 

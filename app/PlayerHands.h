@@ -1,0 +1,27 @@
+#pragma once
+// What a person can do to the live screen, and what they see of it. Both front ends (the script
+// runner and the terminal) go through these, so a script can press only what a player could.
+#include <string>
+#include <string_view>
+
+#include "app/ScriptParser.h"
+#include "platform/Engine.h"
+
+namespace app {
+
+struct HandResult {
+  bool ok = true;
+  std::string why;  // when !ok: why a person could not do it
+};
+
+// The screen description as text (what `screen` prints and `expect` searches).
+std::string ScreenText(platform::Engine& engine);
+HandResult PressLabel(platform::Engine& engine, std::string_view label);
+// A tap at a reference-screen point (pixels, origin at the lower-left corner).
+HandResult PressAt(platform::Engine& engine, float x, float y);
+HandResult SwipeHalf(platform::Engine& engine, ScriptSide side, ScriptDirection direction);
+HandResult TapHalf(platform::Engine& engine, ScriptSide side);
+// Fills the focused text field.
+HandResult TypeIntoField(platform::Engine& engine, std::string_view text);
+
+}  // namespace app

@@ -1,0 +1,133 @@
+#include "app/ScriptRunner.h"
+
+#include <istream>
+#include <ostream>
+#include <vector>
+
+#include "app/PlayerHands.h"
+#include "app/PrefsCommand.h"
+#include "platform/Format.h"
+#include "platform/Settings.h"
+
+namespace app {
+
+namespace {
+
+std::string PrefLine(platform::Settings& settings, const std::string& key) {
+  const std::string kind = settings.KindOf(key);
+  if (kind.empty()) return key + " is not set";
+  std::string value;
+  if (kind == "int") value = platform::Format::Int(settings.GetInt(key));
+  else if (kind == "float") value = platform::Format::General(settings.GetFloat(key));
+  else value = JsonQuoted(settings.GetString(key));
+  return key + " = " + value;
+}
+
+void PrintBlock(std::ostream& out, const std::string& text) {
+  out << text;
+  if (!text.empty() && text.back() != '\n') out << '\n';
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(platform::Engine& engine, std::ostream& out, std::ostream& err)
+    : engine_(engine), out_(out), err_(err) {}
+
+bool ScriptRunner::Stopped() const { return quit_ || engine_.QuitRequested(); }
+
+void ScriptRunner::ShowFirstFrame() {
+  // A person sees the first frame before touching anything: Start has run, layouts are done.
+  if (engine_.time().frameCount == 0) engine_.Step(kFrameSeconds);
+}
+
+int ScriptRunner::Fail(std::string_view name, const ScriptCommand& c, std::string_view message, bool showScreen) {
+  err_ << name << ':' << c.line << ": " << DescribeCommand(c) << ": " << message << '\n';
+  if (showScreen) {
+    err_ << "the screen shows:\n";
+    PrintBlock(err_, ScreenText(engine_));
+  }
+  return kScriptFailed;
+}
+
+int ScriptRunner::Run(const ScriptCommand& c, std::string_view name) {
+  if (Stopped()) return kScriptOk;
+  ShowFirstFrame();
+  auto check = [&](const HandResult& r) { return r.ok ? kScriptOk : Fail(name, c, r.why, true); };
+  switch (c.verb) {
+    case ScriptVerb::Wait:
+      engine_.Advance(c.seconds, kFrameSeconds);
+      return kScriptOk;
+    case ScriptVerb::Frames:
+      for (int i = 0; i < c.frames && !engine_.QuitRequested(); ++i) engine_.Step(kFrameSeconds);
+      return kScriptOk;
+    case ScriptVerb::Tap: return check(PressLabel(engine_, c.text));
+    case ScriptVerb::TapAt: return check(PressAt(engine_, c.x, c.y));
+    case ScriptVerb::Swipe: return check(SwipeHalf(engine_, c.side, c.direction));
+    case ScriptVerb::Touch: return check(TapHalf(engine_, c.side));
+    case ScriptVerb::Type: return check(TypeIntoField(engine_, c.text));
+    case ScriptVerb::Screen:
+      PrintBlock(out_, ScreenText(engine_));
+      return kScriptOk;
+    case ScriptVerb::Expect:
+    case ScriptVerb::ExpectNot: {
+      const bool shown = ScreenText(engine_).find(c.text) != std::string::npos;
+      if (shown == (c.verb == ScriptVerb::Expect)) return kScriptOk;
+      return Fail(name, c, shown ? "is on the screen" : "is not on the screen", true);
+    }
+    case ScriptVerb::Pref:
+      out_ << PrefLine(engine_.settings(), c.text) << '\n';
+      return kScriptOk;
+    case ScriptVerb::Scene:
+      out_ << engine_.ActiveScene() << '\n';
+      return kScriptOk;
+    case ScriptVerb::Log:
+      for (const std::string& line : log_.TakeNew()) out_ << line << '\n';
+      return kScriptOk;
+    case ScriptVerb::Quit:
+      quit_ = true;
+      engine_.Quit();
+      return kScriptOk;
+  }
+  return kScriptOk;
+}
+
+int ScriptRunner::RunText(std::string_view script, std::string_view name) {
+  std::vector<ScriptCommand> commands;
+  int lineNumber = 0;
+  size_t pos = 0;
+  while (pos <= script.size()) {
+    size_t end = script.find('\n', pos);
+    if (end == std::string_view::npos) end = script.size();
+    ScriptParse p = ParseScriptLine(script.substr(pos, end - pos), ++lineNumber);
+    if (p.kind == ScriptParse::Kind::Error) {
+      err_ << name << ':' << lineNumber << ": " << p.error << '\n';
+      return kScriptError;
+    }
+    if (p.kind == ScriptParse::Kind::Command) commands.push_back(std::move(p.command));
+    pos = end + 1;
+  }
+  for (const ScriptCommand& c : commands) {
+    if (Stopped()) break;
+    if (int code = Run(c, name); code != kScriptOk) return code;
+  }
+  out_.flush();
+  return kScriptOk;
+}
+
+int ScriptRunner::RunStream(std::istream& in, std::string_view name) {
+  std::string text;
+  int lineNumber = 0;
+  while (!Stopped() && std::getline(in, text)) {
+    ScriptParse p = ParseScriptLine(text, ++lineNumber);
+    if (p.kind == ScriptParse::Kind::Error) {
+      err_ << name << ':' << lineNumber << ": " << p.error << '\n';
+      return kScriptError;
+    }
+    if (p.kind != ScriptParse::Kind::Command) continue;
+    if (int code = Run(p.command, name); code != kScriptOk) return code;
+    out_.flush();
+  }
+  return kScriptOk;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+// Runs a script against a live engine on the simulated clock. Output (screen descriptions,
+// settings, the scene, log lines) goes to `out`; failures to `err` as "NAME:LINE: message".
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "app/LogTail.h"
+#include "app/ScriptParser.h"
+#include "platform/Engine.h"
+
+namespace app {
+
+// Exit codes of a script run.
+constexpr int kScriptOk = 0;
+constexpr int kScriptFailed = 1;  // a tap a person could not make, an expectation not met
+constexpr int kScriptError = 2;   // an unknown command or bad arguments, an unreadable file
+
+class ScriptRunner {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+  ScriptRunner(platform::Engine& engine, std::ostream& out, std::ostream& err);
+
+  // Checks every line first and runs nothing when one is wrong.
+  int RunText(std::string_view script, std::string_view name = "script");
+  // Runs lines as they arrive (an interactive standard input); stops at the first error.
+  int RunStream(std::istream& in, std::string_view name = "stdin");
+  // Runs one command; kScriptOk or kScriptFailed.
+  int Run(const ScriptCommand& command, std::string_view name = "script");
+  // True once `quit` ran or the game asked to quit: nothing more runs.
+  bool Stopped() const;
+
+ private:
+  void ShowFirstFrame();
+  int Fail(std::string_view name, const ScriptCommand& c, std::string_view message, bool showScreen);
+
+  platform::Engine& engine_;
+  std::ostream& out_;
+  std::ostream& err_;
+  LogTail log_;
+  bool quit_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,65 @@
+// The torvaline command line: options, the prefs subcommand, and which front end runs.
+#include <gtest/gtest.h>
+
+#include "app/Cli.h"
+
+namespace {
+
+using app::CommandLine;
+using app::FrontEnd;
+
+TEST(CommandLine, ReadsEveryPlayOptionInBothForms) {
+  auto r = app::ParseCommandLine({"--data-dir", "/d", "--script=run.txt", "--seed", "42", "--headless"});
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.line.mode, CommandLine::Mode::Play);
+  EXPECT_EQ(r.line.dataDir, std::filesystem::path("/d"));
+  EXPECT_EQ(r.line.script, "run.txt");
+  EXPECT_EQ(r.line.seed, 42u);
+  EXPECT_TRUE(r.line.headless);
+}
+
+TEST(CommandLine, PrefsTakesItsWordsAndTheDataDirAnywhere) {
+  auto r = app::ParseCommandLine({"--data-dir=/d", "prefs", "set", "Name", "--seed", "--data-dir", "/e"});
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.line.mode, CommandLine::Mode::Prefs);
+  EXPECT_EQ(r.line.dataDir, std::filesystem::path("/e"));
+  // A value that looks like an option is still the value.
+  EXPECT_EQ(r.line.prefsArgs, (std::vector<std::string>{"set", "Name", "--seed"}));
+}
+
+TEST(CommandLine, RefusesWhatItCannotRun) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--script"}, {"--data-dir"}, {"--data-dir="}, {"--seed", "x"}, {"--seed", "-1"}, {"--seed", "12ab"},
+      {"--frobnicate"}, {"play"}, {"prefs"}, {"--seed", "3", "prefs", "list"},
+  };
+  for (const auto& args : bad) {
+    auto r = app::ParseCommandLine(args);
+    EXPECT_FALSE(r.ok) << args[0];
+    EXPECT_FALSE(r.error.empty());
+  }
+}
+
+TEST(CommandLine, ChoosesTheFrontEnd) {
+  struct Case {
+    std::vector<std::string> args;
+    bool stdinTty, stdoutTty;
+    FrontEnd expected;
+  };
+  const Case cases[] = {
+      {{}, true, true, FrontEnd::Terminal},
+      {{}, false, true, FrontEnd::ScriptStdin},
+      {{}, true, false, FrontEnd::ScriptStdin},
+      {{"--headless"}, true, true, FrontEnd::ScriptStdin},
+      {{"--script", "-"}, true, true, FrontEnd::ScriptStdin},
+      {{"--script", "a.txt"}, true, true, FrontEnd::ScriptFile},
+      {{"--script", "a.txt"}, false, false, FrontEnd::ScriptFile},
+  };
+  for (const Case& c : cases) {
+    auto r = app::ParseCommandLine(c.args);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(app::ChooseFrontEnd(r.line, c.stdinTty, c.stdoutTty), c.expected)
+        << (c.args.empty() ? "" : c.args[0]) << " " << c.stdinTty << c.stdoutTty;
+  }
+}
+
+}  // namespace
