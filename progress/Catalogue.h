@@ -25,10 +25,12 @@
 //   Menu/Inventory/Items/Competition/CompetitionDatabase   CompetitionDatabaseObject
 //   Menu/Inventory/Items/Workout/<databaseName>            WorkoutDatabaseObject, one per place
 //
-// Inventory assets (the player's holdings; see progress/Inventory.h) live next to them, e.g.
+// Inventory assets (the player's holdings; see progress/Inventory.h, whose classes name their paths)
+// sit next to their catalogue, e.g. Menu/Inventory/Items/Food/FoodInventory:
 //   {"inventoryName": "FoodInventory", "Container": []}
 //   {"inventoryName": "StreetWorkoutInventory", "databaseName": "StreetWorkoutDatabase", "Container": []}
-// "inventoryName" is the stored-setting key of that inventory; "Container" may hold initial slots.
+// "inventoryName" is the stored-setting key of that inventory; "Container" may hold initial slots,
+// written with their "ID" and counts only (they are linked to the catalogue by ID).
 #include <memory>
 #include <string>
 #include <vector>

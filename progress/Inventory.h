@@ -14,6 +14,7 @@
 // Life of an inventory: its asset is loaded (Assets::Load, possibly with initial slots), its
 // catalogue is loaded on first use (or given with SetDatabase), the scene object that uses it calls
 // Load(), changes go through AddItem or the slot fields, and the caller calls Save() after each.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,11 +46,16 @@ class InventoryObject {
   std::vector<Slot> Container;
 
   // The catalogue, loaded from its resource path on first use ("enabling" the inventory).
+  // Enabling also links the slots that came with the inventory's asset (they hold only IDs).
   const Database& database() {
-    if (!database_) database_ = platform::Assets::Load<Database>(static_cast<Derived&>(*this).DatabasePath());
+    if (!database_) SetDatabase(platform::Assets::Load<Database>(static_cast<Derived&>(*this).DatabasePath()));
     return *database_;
   }
-  void SetDatabase(std::shared_ptr<const Database> db) { database_ = std::move(db); }
+  void SetDatabase(std::shared_ptr<const Database> db) {
+    database_ = db ? std::move(db) : std::make_shared<const Database>();
+    for (size_t i = 0; i < Container.size(); ++i)
+      if (!Container[i].HasItem()) LinkSlot(i);
+  }
   void OnEnable() { database(); }
 
   // The first slot holding this catalogue item, or none.
@@ -93,13 +99,8 @@ class InventoryObject {
   }
   // item := catalogue item of ID, for every slot in order.
   void Relink() {
-    const Database& db = database();
-    for (size_t i = 0; i < Container.size(); ++i) {
-      Slot& s = Container[i];
-      s.item = db.GetItem(s.ID);
-      if constexpr (requires { s.Normalise(); }) s.Normalise();
-      inventory_detail::LogRelink(inventoryName, i, s.ID, s.item != nullptr);
-    }
+    database();
+    for (size_t i = 0; i < Container.size(); ++i) LinkSlot(i);
   }
 
   template <class V>
@@ -111,6 +112,12 @@ class InventoryObject {
   std::string DatabasePath() const { return Database::kResourcePath; }
 
  protected:
+  void LinkSlot(size_t i) {
+    Slot& s = Container[i];
+    s.item = database_->GetItem(s.ID);
+    if constexpr (requires { s.Normalise(); }) s.Normalise();
+    inventory_detail::LogRelink(inventoryName, i, s.ID, s.item != nullptr);
+  }
   // The catalogue item's ID, or -1 (logged) for an item of another catalogue or none.
   int IdOf(const ItemRef& item) {
     int id = database().GetId(item);
@@ -140,19 +147,41 @@ class CountingInventory : public InventoryObject<Derived, Database, Slot> {
   }
 };
 
-class FoodInventoryObject : public CountingInventory<FoodInventoryObject, FoodDatabaseObject, FoodInventorySlot> {};
+class FoodInventoryObject : public CountingInventory<FoodInventoryObject, FoodDatabaseObject, FoodInventorySlot> {
+ public:
+  static constexpr const char* kAssetPath = "Menu/Inventory/Items/Food/FoodInventory";
+};
 class NutritionInventoryObject
-    : public CountingInventory<NutritionInventoryObject, NutritionDatabaseObject, NutritionInventorySlot> {};
-class HairInventoryObject : public CountingInventory<HairInventoryObject, HairDatabaseObject, HairInventorySlot> {};
+    : public CountingInventory<NutritionInventoryObject, NutritionDatabaseObject, NutritionInventorySlot> {
+ public:
+  static constexpr const char* kAssetPath = "Menu/Inventory/Items/Supplement/NutritionInventory";
+};
+class HairInventoryObject : public CountingInventory<HairInventoryObject, HairDatabaseObject, HairInventorySlot> {
+ public:
+  static constexpr const char* kAssetPath = "Menu/Inventory/Items/Barber/HairInventory";
+};
 class TattooInventoryObject
-    : public CountingInventory<TattooInventoryObject, TattooDatabaseObject, TattooInventorySlot> {};
-class ClothInventoryObject : public CountingInventory<ClothInventoryObject, ClothDatabaseObject, ClothInventorySlot> {};
-class PoseInventoryObject : public CountingInventory<PoseInventoryObject, PoseDatabaseObject, PoseInventorySlot> {};
+    : public CountingInventory<TattooInventoryObject, TattooDatabaseObject, TattooInventorySlot> {
+ public:
+  static constexpr const char* kAssetPath = "Menu/Inventory/Items/Tattoo/TattooInventory";
+};
+class ClothInventoryObject : public CountingInventory<ClothInventoryObject, ClothDatabaseObject, ClothInventorySlot> {
+ public:
+  static constexpr const char* kAssetPath = "Menu/Inventory/Items/Cloth/ClothInventory";
+};
+class PoseInventoryObject : public CountingInventory<PoseInventoryObject, PoseDatabaseObject, PoseInventorySlot> {
+ public:
+  static constexpr const char* kAssetPath = "Menu/Inventory/Items/Poses/PoseInventory";
+};
 
 // One per workout place; its catalogue is "Menu/Inventory/Items/Workout/" + databaseName.
 class WorkoutInventoryObject
     : public CountingInventory<WorkoutInventoryObject, WorkoutDatabaseObject, WorkoutInventorySlot> {
  public:
+  // The three places' inventory assets, indexed by place (0 beach, 1 outside gym, 2 inside gym).
+  static constexpr std::array<const char*, 3> kAssetPaths = {"Menu/Inventory/Items/Workout/StreetWorkoutInventory",
+                                                             "Menu/Inventory/Items/Workout/OutsideGymInventory",
+                                                             "Menu/Inventory/Items/Workout/InsideGymInventory"};
   std::string databaseName;
 
   std::string DatabasePath() const { return std::string(WorkoutDatabaseObject::kResourceFolder) + databaseName; }
@@ -168,6 +197,7 @@ class WorkoutInventoryObject
 class CompetitionInventoryObject
     : public InventoryObject<CompetitionInventoryObject, CompetitionDatabaseObject, CompetitionInventorySlot> {
  public:
+  static constexpr const char* kAssetPath = "Menu/Inventory/Items/Competition/CompetitionInventory";
   // The first slot holding the item takes the array as its csillagok; with none a slot is appended.
   void AddItem(const ItemRef& _item, std::vector<int> _csillagok);
   // On the first slot holding the item: csillagok[_categoryNumber] := _csillag. No slot: nothing.

@@ -1,0 +1,24 @@
+#pragma once
+// A running engine with in-memory settings and the asset root on the progress test fixtures.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Assets.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+
+class ProgressTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Assets::SetRoot(std::string(TORVALINE_TEST_DIR) + "/progress/fixtures");
+    platform::Log::ClearCaptured();
+  }
+  void TearDown() override { platform::Assets::SetRoot(TORVALINE_ASSET_DIR); }
+
+  platform::Settings& settings() { return engine.settings(); }
+  std::string Stored(const std::string& key) { return settings().GetString(key); }
+
+  platform::Engine engine;
+};
