@@ -1,8 +1,7 @@
 // The animator over a simulated clock, with the controller assets in fixtures/Animators.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "MediaFixtures.h"
 #include "platform/Animator.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
@@ -15,18 +14,15 @@ namespace {
 constexpr float kTol = 0.02f;  // about one frame of a 1-2 s clip
 
 struct AnimatorScene : ::testing::Test {
-  std::filesystem::path oldRoot = Assets::Root();
+  MediaFixtureAssets assets;
   Engine engine;
   Animator* anim = nullptr;
 
   void SetUp() override {
-    Assets::SetRoot(std::filesystem::path(TORVALINE_TEST_DIR) / "platform/fixtures");
-    Log::ClearCaptured();
     GameObject* avatar = engine.CreateObject("Player");
     anim = avatar->AddComponent<Animator>();
     anim->LoadController("Animators/Athlete");
   }
-  void TearDown() override { Assets::SetRoot(oldRoot); }
 };
 
 TEST_F(AnimatorScene, TheDefaultStateRunsOnTheClock) {

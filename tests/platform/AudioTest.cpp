@@ -1,8 +1,7 @@
 // Clips from data, sources on the clock, and the play log; clip files in fixtures/SFX.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "MediaFixtures.h"
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
@@ -13,16 +12,13 @@ using namespace platform;
 namespace {
 
 struct AudioScene : ::testing::Test {
-  std::filesystem::path oldRoot = Assets::Root();
+  MediaFixtureAssets assets;
   Engine engine;
   AudioSource* source = nullptr;
 
   void SetUp() override {
-    Assets::SetRoot(std::filesystem::path(TORVALINE_TEST_DIR) / "platform/fixtures");
-    Log::ClearCaptured();
     source = engine.CreateObject("Sounds")->AddComponent<AudioSource>();
   }
-  void TearDown() override { Assets::SetRoot(oldRoot); }
   std::vector<std::string> PlayedClips() const {
     std::vector<std::string> out;
     for (const auto& p : AudioSource::PlayLog()) out.push_back(p.clip);

@@ -1,0 +1,18 @@
+#pragma once
+// The asset root of the media tests (animator controllers, audio clips): tests/platform/fixtures,
+// switched for the life of the object and then put back.
+#include <filesystem>
+
+#include "platform/Assets.h"
+#include "platform/Log.h"
+
+struct MediaFixtureAssets {
+  std::filesystem::path oldRoot = platform::Assets::Root();
+  MediaFixtureAssets() {
+    platform::Assets::SetRoot(std::filesystem::path(TORVALINE_TEST_DIR) / "platform/fixtures");
+    platform::Log::ClearCaptured();
+  }
+  ~MediaFixtureAssets() { platform::Assets::SetRoot(oldRoot); }
+  MediaFixtureAssets(const MediaFixtureAssets&) = delete;
+  MediaFixtureAssets& operator=(const MediaFixtureAssets&) = delete;
+};
