@@ -16,7 +16,10 @@ Input& Input::Of(Engine& engine) {
   return in;
 }
 
-double Input::Now() const { return engine_ ? engine_->time().time : 0.0; }
+// Reached through engine.System<Input>() alone, the system has not met its engine yet.
+Engine* Input::engine() const { return engine_ ? engine_ : Engine::TryGet(); }
+
+double Input::Now() const { return engine() ? engine()->time().time : 0.0; }
 
 Touch* Input::Find(int id) {
   for (Touch& t : touches_)
@@ -25,8 +28,8 @@ Touch* Input::Find(int id) {
 }
 
 Graphic* Input::TopmostTarget(Vector2 p) const {
-  if (!engine_) return nullptr;
-  auto layers = Canvas::DrawOrder(*engine_);
+  if (!engine()) return nullptr;
+  auto layers = Canvas::DrawOrder(*engine());
   for (auto l = layers.rbegin(); l != layers.rend(); ++l)
     for (auto o = l->objects.rbegin(); o != l->objects.rend(); ++o) {
       auto graphics = (*o)->GetComponents<Graphic>();

@@ -20,11 +20,10 @@
 #include "platform/Event.h"
 #include "platform/Gestures.h"  // TouchPhase
 #include "platform/Math.h"
+#include "platform/Selectable.h"  // complete types for Touch's handles
 
 namespace platform {
 
-class Graphic;
-class Selectable;
 class InputField;
 
 struct Touch {
@@ -82,6 +81,7 @@ class Input : public EngineSystem {
   void OnSceneLoaded(const std::string& sceneName) override;
 
  private:
+  Engine* engine() const;
   double Now() const;
   Touch* Find(int id);
   void Dispatch(Touch& t);
