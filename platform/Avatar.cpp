@@ -13,43 +13,6 @@
 
 namespace platform {
 
-namespace {
-
-// The recipe text of a whole look.
-struct SlotEntry {
-  std::string slot;
-  std::string recipe;
-  template <class V>
-  void Visit(V& v) {
-    v("slot", slot);
-    v("recipe", recipe);
-  }
-};
-struct ShapeEntry {
-  std::string name;
-  float value = 0;
-  template <class V>
-  void Visit(V& v) {
-    v("name", name);
-    v("value", value);
-  }
-};
-struct RecipeText {
-  std::string race;
-  std::vector<SlotEntry> slots;
-  std::vector<NamedColor> colors;
-  std::vector<ShapeEntry> shapes;
-  template <class V>
-  void Visit(V& v) {
-    v("race", race);
-    v("slots", slots);
-    v("colors", colors);
-    v("shapes", shapes);
-  }
-};
-
-}  // namespace
-
 // ---------------------------------------------------------------- shape setters
 
 ShapeSetter::ShapeSetter(Avatar* avatar, std::string name) : avatar_(avatar), name_(std::move(name)) {}
@@ -263,7 +226,7 @@ std::map<std::string, ShapeSetter> Avatar::GetShapeSetters() {
 
 std::string Avatar::GetCurrentRecipe() const {
   EnsureLook();
-  RecipeText r;
+  AvatarRecipe r;
   r.race = race_;
   for (auto& [slot, recipe] : slots_)
     if (!recipe.empty()) r.slots.push_back({slot, recipe});
@@ -274,7 +237,7 @@ std::string Avatar::GetCurrentRecipe() const {
 
 bool Avatar::LoadFromRecipeString(std::string_view text) {
   const std::string who = "Avatar '" + gameObject().name + "': ";
-  RecipeText r;
+  AvatarRecipe r;
   std::string err;
   if (!FromJsonText(text, r, &err)) {
     Debug::LogError(who + "recipe text not loaded (" + err + "); the look is kept");

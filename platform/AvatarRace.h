@@ -39,7 +39,7 @@
 //
 // Recipe text of a whole look (Avatar::GetCurrentRecipe), compact JSON:
 //   {"race":"G8M","slots":[{"slot":"Hair","recipe":"G8M_Hair_Jake_Recipe"}],
-//    "colors":[{"name":"Skin","r":0.8,"g":0.6,"b":0.5,"a":1}],"shapes":[{"name":"SWOLE","value":0.5}]}
+//    "colors":[{"name":"Skin","r":0.8,"g":0.6,"b":0.5,"a":1.0}],"shapes":[{"name":"SWOLE","value":0.5}]}
 //   slots, colours and shape values in race order (colours the race does not list follow, in the
 //   order they were first set); floats are the shortest text that reads back the same float.
 #include <memory>
@@ -144,6 +144,41 @@ struct AvatarRace {
   // The race's own bone name for a human bone name ("Head" -> "head"); "" when not listed.
   std::string BoneForHuman(std::string_view humanBone) const;
   const NamedColor* FindColor(std::string_view color) const;
+};
+
+// The recipe text of a whole look, as a record (format above).
+struct RecipeSlot {
+  std::string slot;
+  std::string recipe;
+  template <class V>
+  void Visit(V& v) {
+    v("slot", slot);
+    v("recipe", recipe);
+  }
+};
+
+struct RecipeShape {
+  std::string name;
+  float value = 0;
+  template <class V>
+  void Visit(V& v) {
+    v("name", name);
+    v("value", value);
+  }
+};
+
+struct AvatarRecipe {
+  std::string race;
+  std::vector<RecipeSlot> slots;
+  std::vector<NamedColor> colors;
+  std::vector<RecipeShape> shapes;
+  template <class V>
+  void Visit(V& v) {
+    v("race", race);
+    v("slots", slots);
+    v("colors", colors);
+    v("shapes", shapes);
+  }
 };
 
 }  // namespace platform
