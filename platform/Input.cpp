@@ -28,8 +28,10 @@ Touch* Input::Find(int id) {
 }
 
 Graphic* Input::TopmostTarget(Vector2 p) const {
-  if (!engine()) return nullptr;
-  auto layers = Canvas::DrawOrder(*engine());
+  return engine() ? TopmostTarget(Canvas::DrawOrder(*engine()), p) : nullptr;
+}
+
+Graphic* Input::TopmostTarget(const std::vector<Canvas::Layer>& layers, Vector2 p) {
   for (auto l = layers.rbegin(); l != layers.rend(); ++l)
     for (auto o = l->objects.rbegin(); o != l->objects.rend(); ++o) {
       auto graphics = (*o)->GetComponents<Graphic>();

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Event.h"
 #include "platform/Gestures.h"  // TouchPhase
@@ -67,6 +68,8 @@ class Input : public EngineSystem {
 
   // Hit-testing: the topmost tap target at a screen point, and the control a tap there presses.
   Graphic* TopmostTarget(Vector2 screenPoint) const;
+  // The same over a draw order already taken (Canvas::DrawOrder), for many points at once.
+  static Graphic* TopmostTarget(const std::vector<Canvas::Layer>& layers, Vector2 screenPoint);
   // The control (enabled, at or above `target`) that owns a tap on `target`, interactable or not.
   static Selectable* ControlFor(const Graphic* target);
 

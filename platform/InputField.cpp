@@ -45,7 +45,7 @@ void InputField::Set(std::string_view s, bool notify) {
   if (clean == text_) return;
   text_ = std::move(clean);
   Show();
-  if (notify) onValueChanged.Invoke(text_);
+  if (notify) onValueChanged.Invoke(std::string(text_));  // a listener may change the text
 }
 
 void InputField::Show() {
@@ -63,7 +63,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
   if (!isFocused()) return;
   Input::Of(engine()).SetFocusedField(nullptr);
-  onEndEdit.Invoke(text_);
+  onEndEdit.Invoke(std::string(text_));
 }
 
 void InputField::Type(std::string_view utf8) {

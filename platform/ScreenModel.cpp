@@ -89,7 +89,7 @@ void Place(ScreenItem& item, const GameObject& g, float alpha) {
   item.object = Handle<GameObject>(const_cast<GameObject*>(&g));
 }
 
-void JudgePress(ScreenItem& item, Selectable& control, const Input& input) {
+void JudgePress(ScreenItem& item, Selectable& control, const std::vector<Canvas::Layer>& layers) {
   item.interactable = control.IsInteractable();
   if (!item.interactable) {
     item.whyNot = "not interactable";
@@ -99,7 +99,7 @@ void JudgePress(ScreenItem& item, Selectable& control, const Input& input) {
     item.whyNot = "off screen";
     return;
   }
-  Graphic* top = input.TopmostTarget(item.center);
+  Graphic* top = Input::TopmostTarget(layers, item.center);
   if (!top) {
     item.whyNot = "not tappable (nothing takes taps at its centre)";
   } else if (Selectable* over = Input::ControlFor(top); over != &control) {
@@ -109,7 +109,7 @@ void JudgePress(ScreenItem& item, Selectable& control, const Input& input) {
   }
 }
 
-ScreenItem DescribeControl(Selectable& s, const Input& input) {
+ScreenItem DescribeControl(Selectable& s, const std::vector<Canvas::Layer>& layers) {
   ScreenItem item;
   item.kind = ScreenItemKind::Button;
   if (auto* t = dynamic_cast<Toggle*>(&s)) {
@@ -137,13 +137,13 @@ ScreenItem DescribeControl(Selectable& s, const Input& input) {
       else item.details.push_back(std::move(line));
     }
   }
-  JudgePress(item, s, input);
+  JudgePress(item, s, layers);
   return item;
 }
 
-void DescribeObject(GameObject& g, const Input& input, std::vector<ScreenItem>& out) {
+void DescribeObject(GameObject& g, const std::vector<Canvas::Layer>& layers, std::vector<ScreenItem>& out) {
   for (Selectable* s : g.GetComponents<Selectable>())
-    if (s->IsActiveAndEnabled()) out.push_back(DescribeControl(*s, input));
+    if (s->IsActiveAndEnabled()) out.push_back(DescribeControl(*s, layers));
   bool underControl = OwningControl(g) != nullptr;
   for (Text* t : g.GetComponents<Text>()) {
     if (underControl || !t->enabled() || t->text.empty()) continue;
@@ -199,12 +199,12 @@ std::string Px(float v) { return std::to_string(Mathf::RoundToInt(v)); }
 
 ScreenModel DescribeScreen(Engine& engine) {
   ScreenModel m;
-  const Input& input = Input::Of(engine);
-  for (const Canvas::Layer& l : Canvas::DrawOrder(engine)) {
+  const std::vector<Canvas::Layer> layers = Canvas::DrawOrder(engine);
+  for (const Canvas::Layer& l : layers) {
     ScreenLayer layer;
     layer.canvas = l.canvas->gameObject().name;
     layer.sortingOrder = l.canvas->sortingOrder;
-    for (GameObject* g : l.objects) DescribeObject(*g, input, layer.items);
+    for (GameObject* g : l.objects) DescribeObject(*g, layers, layer.items);
     m.layers.push_back(std::move(layer));
   }
   NumberSharedLabels(m);
