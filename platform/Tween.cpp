@@ -113,8 +113,7 @@ void TweenManager::Compact() {
 
 uint32_t TweenManager::Resolve(const TweenId& t) const {
   if (t.manager_ != this || t.gen_ == 0 || t.index_ >= slotCount_) return kNone;
-  const Hot& h = H(t.index_);
-  return h.gen == t.gen_ && (h.flags & kAlive) ? t.index_ : kNone;
+  return Alive(t.index_, t.gen_) ? t.index_ : kNone;  // a dead owner's tween reads inactive at once
 }
 
 bool TweenManager::Alive(uint32_t s, uint32_t gen) const {
