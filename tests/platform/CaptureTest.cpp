@@ -1,0 +1,150 @@
+// Screen capture: the software raster of the live interface, and its PNG.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "UiTestScene.h"
+#include "platform/CanvasGroup.h"
+#include "platform/ScreenCapture.h"
+#include "platform/Texture2D.h"
+
+using namespace platform;
+
+namespace {
+
+Image* AddImage(GameObject& parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size, Color c) {
+  GameObject* g = parent.CreateChild(name);
+  RectTransform::Of(*g).SetAnchored(anchor, pos, size);
+  Image* img = g->AddComponent<Image>();
+  img->color = c;
+  return img;
+}
+
+// Decodes with libpng itself, top row first, as the file stores it.
+struct DecodedPng {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;
+  Rgb24 TopDown(int x, int row) const {
+    const uint8_t* p = &rgb[(static_cast<size_t>(row) * width + x) * 3];
+    return {p[0], p[1], p[2]};
+  }
+};
+DecodedPng Decode(const std::vector<uint8_t>& bytes) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  DecodedPng out;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return out;
+  image.format = PNG_FORMAT_RGB;
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  out.rgb.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr)) out = {};
+  return out;
+}
+
+constexpr Rgb24 kRed{255, 0, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0};
+
+}  // namespace
+
+TEST(CaptureTest, CapturedScreenDecodesWithTheImagesColoursInPlace) {
+  UiTestScene scene;
+  GameObject* back = scene.AddCanvas("Back", 0);
+  AddImage(*back, "LeftHalf", {0, 0}, {480, 540}, {960, 1080}, Color(1, 0, 0));
+  AddImage(*back, "LowerRight", {0, 0}, {1440, 270}, {960, 540}, Color(0, 0, 1));
+  AddImage(*back, "Hidden", {0, 0}, {1440, 810}, {960, 540}, Color(1, 1, 1))->gameObject().SetActive(false);
+  AddImage(*back, "Off", {0, 0}, {1440, 810}, {960, 540}, Color(1, 1, 1))->SetEnabled(false);
+  // A higher canvas, half see-through through its opacity group, over the middle.
+  GameObject* front = scene.AddCanvas("Front", 5);
+  front->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  AddImage(*front, "Square", {0.5f, 0.5f}, {0, 0}, {400, 400}, Color(0, 1, 0));
+  scene.engine.Step(1.0f / 60.0f);
+
+  Texture2D shot = ScreenCapture::CaptureScreenshot(scene.engine, 192, 108);
+  ASSERT_EQ(shot.width(), 192);
+  ASSERT_EQ(shot.height(), 108);
+  EXPECT_EQ(shot.GetPixel(10, 50), kRed);
+  EXPECT_EQ(shot.GetPixel(150, 20), kBlue);
+  EXPECT_EQ(shot.GetPixel(150, 80), kBlack) << "inactive and disabled images are not drawn";
+  EXPECT_EQ(shot.GetPixel(97, 55), (Rgb24{0, 128, 0})) << "half green over black";
+  EXPECT_EQ(shot.GetPixel(94, 55), (Rgb24{128, 128, 0})) << "half green over red";
+
+  const std::vector<uint8_t> png = shot.EncodeToPNG();
+  ASSERT_GT(png.size(), 8u);
+  DecodedPng d = Decode(png);
+  ASSERT_EQ(d.width, 192);
+  ASSERT_EQ(d.height, 108);
+  EXPECT_EQ(d.TopDown(0, 0), kRed) << "top-left";
+  EXPECT_EQ(d.TopDown(191, 0), kBlack) << "top-right";
+  EXPECT_EQ(d.TopDown(191, 107), kBlue) << "bottom-right";
+  EXPECT_EQ(d.TopDown(97, 107 - 55), (Rgb24{0, 128, 0}));
+
+  auto again = Texture2D::DecodePNG(png);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(again->Pixels(), shot.Pixels());
+}
+
+TEST(CaptureTest, RasterPaintsQuadsBottomFirstAndOnlyTheirFilledPart) {
+  struct Case {
+    const char* what;
+    ScreenQuad quad;
+    Vector2 probe;  // reference-screen point; the image is a tenth of the screen
+    Rgb24 expected;
+  };
+  ScreenQuad halfFilled = ScreenQuad::Rectangle({0, 0, 1920, 1080}, Color(1, 1, 1));
+  halfFilled.fill = ScreenQuad::Fill::Horizontal;
+  halfFilled.fillAmount = 0.5f;
+  ScreenQuad fromRight = halfFilled;
+  fromRight.fillOrigin = 1;
+  ScreenQuad radialQuarter = halfFilled;
+  radialQuarter.fill = ScreenQuad::Fill::Radial360;
+  radialQuarter.fillAmount = 0.25f;  // from the bottom, clockwise: the lower-left quarter turn
+  ScreenQuad rotated = ScreenQuad::Rectangle({-100, -100, 200, 200}, Color(1, 1, 1));
+  rotated.frame.local = {-100, -100, 200, 200};
+  rotated.frame.toScreen = {0.70710678f, 0.70710678f, -0.70710678f, 0.70710678f, 960, 540};  // 45 degrees
+  const Case cases[] = {
+      {"filled left half, left", halfFilled, {400, 500}, {255, 255, 255}},
+      {"filled left half, right", halfFilled, {1500, 500}, kBlack},
+      {"filled from the right", fromRight, {1500, 500}, {255, 255, 255}},
+      {"radial quarter, lower left", radialQuarter, {700, 200}, {255, 255, 255}},
+      {"radial quarter, upper left", radialQuarter, {700, 900}, kBlack},
+      {"radial quarter, lower right", radialQuarter, {1300, 200}, kBlack},
+      {"rotated, corner of the diamond", rotated, {960, 540 + 120}, {255, 255, 255}},
+      {"rotated, outside the diamond", rotated, {960 + 90, 540 + 90}, kBlack},
+  };
+  for (const Case& c : cases) {
+    Texture2D t = ScreenCapture::Raster({c.quad}, 192, 108);
+    EXPECT_EQ(t.GetPixel(static_cast<int>(c.probe.x / 10), static_cast<int>(c.probe.y / 10)), c.expected) << c.what;
+  }
+  // Stacking: the later quad lies on top.
+  Texture2D t = ScreenCapture::Raster({ScreenQuad::Rectangle({0, 0, 100, 100}, Color(1, 0, 0)),
+                                       ScreenQuad::Rectangle({50, 0, 100, 100}, Color(0, 0, 1))},
+                                      192, 108);
+  EXPECT_EQ(t.GetPixel(2, 2), kRed);
+  EXPECT_EQ(t.GetPixel(7, 2), kBlue);
+}
+
+TEST(CaptureTest, PngFileIsReplacedAndBrokenBytesAreRefused) {
+  const auto dir = std::filesystem::temp_directory_path() / ("capture-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "Shot.png";
+  Texture2D a(4, 2);
+  a.Fill(kBlue);
+  ASSERT_TRUE(a.WritePNG(file));
+  Texture2D b(3, 3);
+  ASSERT_TRUE(b.WritePNG(file));
+  std::ifstream in(file, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  auto back = Texture2D::DecodePNG(bytes);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->width(), 3);
+  std::filesystem::remove_all(dir);
+
+  EXPECT_FALSE(Texture2D::DecodePNG({1, 2, 3, 4}).has_value());
+  EXPECT_TRUE(Texture2D().EncodeToPNG().empty());
+  EXPECT_FALSE(Texture2D().WritePNG(dir / "none.png"));
+}
