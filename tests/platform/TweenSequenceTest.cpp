@@ -4,20 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
+#include "TweenFixture.h"
 
 using namespace platform;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class TweenSequenceTest : public ::testing::Test {
+class TweenSequenceTest : public TweenFixture {
  protected:
-  Engine engine;
-  TweenManager& tweens = engine.tweens();
   float x = 0, y = 0;
   std::vector<std::string> events;
 
@@ -31,7 +27,6 @@ class TweenSequenceTest : public ::testing::Test {
         .OnStart(Note(name + " start"))
         .OnComplete(Note(name + " end"));
   }
-  void Frames(int n) { engine.RunFrames(n, kFrame); }
 };
 
 TEST_F(TweenSequenceTest, AppendedPiecesRunOneAfterAnotherInOrder) {

@@ -4,19 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
 #include "platform/Tween.h"
+#include "TweenFixture.h"
 
 using namespace platform;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class TweenTest : public ::testing::Test {
+class TweenTest : public TweenFixture {
  protected:
-  Engine engine;
-  TweenManager& tweens = engine.tweens();
   float value = 0.0f;
   int writes = 0;
 
@@ -28,7 +24,6 @@ class TweenTest : public ::testing::Test {
                      },
                      end, duration);
   }
-  void Frames(int n) { engine.RunFrames(n, kFrame); }
 };
 
 TEST_F(TweenTest, DefaultEaseIsQuadraticOutAndGivesThreeQuartersAtHalfTime) {

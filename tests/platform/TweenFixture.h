@@ -1,0 +1,14 @@
+#pragma once
+// An engine on the simulated clock, stepped in frames of 1/60 s, for the tween tests.
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/Tween.h"
+
+class TweenFixture : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+  platform::Engine engine;
+  platform::TweenManager& tweens = engine.tweens();
+  void Frames(int n) { engine.RunFrames(n, kFrame); }
+};
