@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 
 namespace platform {
 
@@ -93,7 +94,14 @@ GestureManager* GestureManager::Instance() {
   return e ? e->FindComponent<GestureManager>(true) : nullptr;
 }
 
-void GestureManager::Awake() { instance_ = Handle<GestureManager>(this); }
+void GestureManager::Awake() {
+  instance_ = Handle<GestureManager>(this);
+  Input::Of(engine()).AddTouchListener(this, [this](const Touch& t) {
+    // A touch that pressed a control (a button, a slider) is that control's, not a gesture.
+    if (t.phase == TouchPhase::Down && t.control) return;
+    Feed({t.id, t.phase, t.position, t.time});
+  });
+}
 
 void GestureManager::AddGesture(Gesture* g) {
   if (!g) return;
@@ -176,8 +184,13 @@ void GestureManager::Feed(const GestureTouch& touch) {
 // ---------------------------------------------------------------- synthetic touches
 
 void DeliverTouch(Engine& engine, const GestureTouch& touch) {
-  (void)engine;
-  if (GestureManager* m = GestureManager::Instance()) m->Feed(touch);
+  Input& in = Input::Of(engine);
+  switch (touch.phase) {
+    case TouchPhase::Down: in.TouchDown(touch.id, touch.position, touch.time); break;
+    case TouchPhase::Move: in.TouchMove(touch.id, touch.position, touch.time); break;
+    case TouchPhase::Up: in.TouchUp(touch.id, touch.position, touch.time); break;
+    case TouchPhase::Cancel: in.CancelAllTouches(); break;
+  }
 }
 
 void SimulateStroke(Engine& engine, Vector2 from, Vector2 to, double seconds) {

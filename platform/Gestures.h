@@ -128,7 +128,8 @@ class GestureManager final : public Component {
   size_t GestureCount() const;
   bool Reporting() const { return IsActiveAndEnabled(); }
 
-  // The entry point for touches; the engine's input forwards every touch here.
+  // The entry point for touches. The engine's input (Input.h) forwards every touch here, except
+  // those that went down on an interactable control.
   void Feed(const GestureTouch& touch);
 
   void Awake() override;
@@ -149,7 +150,8 @@ void SimulateStroke(Engine& engine, Vector2 from, Vector2 to, double seconds);
 void SimulateTap(Engine& engine, ScreenSide side);
 // A quick swipe of 0.3 screen units in 0.1 s from the centre of a screen half.
 void SimulateSwipe(Engine& engine, ScreenSide side, SwipeDirection direction);
-// Hands one touch to the scene's gesture component.
+// Hands one touch to the engine's input, as a finger would (the interface sees it first; a
+// Cancel ends every touch).
 void DeliverTouch(Engine& engine, const GestureTouch& touch);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "UiTestScene.h"
 #include "platform/Engine.h"
 #include "platform/Gestures.h"
 
@@ -210,6 +211,27 @@ TEST_F(GestureScene, AnInactiveViewSeesNoTouches) {
   panel->SetActive(true);
   SimulateTap(engine, ScreenSide::Left);
   EXPECT_EQ(moves, std::vector<std::string>{"MoveLeftTap"});
+}
+
+TEST(GesturesAndInterface, ATouchThatPressesAButtonIsNoGesture) {
+  UiTestScene ui;
+  std::vector<std::string> moves;
+  GameObject* canvas = ui.AddCanvas("MainCanvas");
+  canvas->AddComponent<GestureManager>();
+  GameObject* panel = ui.engine.CreateObject("LeftPanel", canvas);
+  RectTransform::Of(*panel).SetStretch();
+  panel->AddComponent<MoveHandler>(ScreenSide::Left, moves);
+  ui.AddButton(*canvas, "Pause", {-480, 0});  // over the centre of the left half
+  ui.engine.Step(1.0f / 60);
+
+  SimulateTap(ui.engine, ScreenSide::Left);
+  EXPECT_EQ(ui.clicks, std::vector<std::string>{"Pause"});
+  EXPECT_TRUE(moves.empty());
+  // Elsewhere on the half the touch goes through the interface to the recognisers.
+  SimulateStroke(ui.engine, {200, 200}, {200, 200}, 0.05);
+  SimulateStroke(ui.engine, {200, 200}, {200, 600}, 0.1);
+  EXPECT_EQ(moves, (std::vector<std::string>{"MoveLeftTap", "MoveLeftUp"}));
+  EXPECT_EQ(ui.clicks.size(), 1u);
 }
 
 }  // namespace
