@@ -1,0 +1,12 @@
+#pragma once
+// A screen the hub places from a template and then shows. The hub's openers place the template,
+// then call Show on the screen component at the copy's root.
+#include "platform/Component.h"
+
+class HubScreen : public platform::Component {
+ public:
+  virtual void Show() {}
+  // Optional hooks a few screens answer: the workout selector's place, the barber's face view.
+  virtual void SetWhere(int _where) {}
+  virtual void SetCameraToFace() {}
+};

@@ -1,0 +1,259 @@
+#include "hub/MenuController.h"
+
+#include "hub/BlackOverlay.h"
+#include "hub/Character.h"
+#include "hub/HUDScript.h"
+#include "hub/HubScreen.h"
+#include "hub/LevelUp.h"
+#include "hub/PopUp.h"
+#include "hub/Sounds.h"
+#include "platform/Application.h"
+#include "platform/CameraBrain.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/Tween.h"
+#include "progress/LoadSave.h"
+
+using namespace platform;
+
+template <class F>
+void MenuController::ForEachInventory(F&& fn) {
+  auto visit = [&](auto& inv) {
+    if (inv) fn(*inv);
+  };
+  visit(inventoryFood);
+  visit(inventorySupplement);
+  visit(inventoryHair);
+  visit(inventoryTattoo);
+  visit(inventoryCloth);
+  for (auto& w : inventoryWorkout) visit(w);
+  visit(inventoryPose);
+}
+
+void MenuController::Awake() {
+  instance = this;
+  ForEachInventory([](auto& inv) { inv.Load(); });
+}
+
+void MenuController::OnDestroy() {
+  ForEachInventory([](auto& inv) { inv.Container.clear(); });
+}
+
+void MenuController::OnApplicationQuit() {
+  ForEachInventory([](auto& inv) { inv.Container.clear(); });
+}
+
+// ---------------------------------------------------------------- screen switch
+
+void MenuController::SetMenu(const std::string& _newMenuName) {
+  if (_newMenuName != menuName || _newMenuName == "Main") {
+    if (switching_) {
+      Debug::Log("SetMenu(" + _newMenuName + ") ignored: a switch is already fading");
+      return;
+    }
+    switching_ = true;
+    BlackOverlay::FadeIn(this, ImageMenuDarkBackgroundPrefab, HUDCanvas.get(), &ImageMenuDarkBackground,
+                         [this, _newMenuName] {
+                           switching_ = false;
+                           DestroyAllMenu();
+                           if (_newMenuName == "Main") ShowMenuMain();
+                           else if (_newMenuName == "Food") ShowFoodMenu();
+                           else if (_newMenuName == "Supplement") ShowSupplementMenu();
+                           else if (_newMenuName == "Barber") ShowHairMenu();
+                           else if (_newMenuName == "Tattoo") ShowTattooMenu();
+                           else if (_newMenuName == "Clothes") ShowClothesMenu();
+                           else if (_newMenuName == "WorkoutSelector") ShowWorkoutSelectorMenu();
+                           else if (_newMenuName == "Share") ShowShare();
+                           else Debug::LogError("SetMenu: no screen named '" + _newMenuName + "'");
+                         });
+    return;
+  }
+  if (GameObject* h = home.get()) Destroy(h);
+}
+
+void MenuController::DestroyAllMenu() {
+  for (auto* field : {&menuFood, &menuSupplement, &menuBarber, &menuTattoo, &menuClothes, &menuMain, &home,
+                      &menuWorkoutSelector, &menuNutritionSelector, &share})
+    if (GameObject* g = field->get()) Destroy(g);
+}
+
+GameObject* MenuController::PlaceScreen(const TemplateRef& prefab, GameObject* parent, Handle<GameObject>& field,
+                                        bool switchOn) {
+  if (!prefab || !parent) {
+    Debug::LogError("MenuController: a screen template or its canvas is missing");
+    return nullptr;
+  }
+  GameObject* g = engine().Instantiate(*prefab, parent, prefab->startsActive);
+  field = g;
+  if (switchOn) g->SetActive(true);
+  return g;
+}
+
+namespace {
+void SetBlend(float seconds) {
+  if (auto* brain = Engine::Get().FindComponent<CameraBrain>()) brain->defaultBlendTime = seconds;
+}
+void ShowScreen(GameObject* g) {
+  if (!g) return;
+  if (auto* s = g->GetComponent<HubScreen>()) s->Show();
+}
+}  // namespace
+
+void MenuController::ShowMenuMain() {
+  GameObject* anchor = nullptr;
+  switch (where) {
+    case 1: anchor = PlayerTransformOutsideGym.get(); break;
+    case 2: anchor = PlayerTransformInsideGym.get(); break;
+    default: anchor = PlayerTransformStreetWorkout.get(); break;
+  }
+  if (GameObject* inside = InsideGymObject.get()) inside->SetActive(where == 2);
+  if (GameObject* outside = OutsideGymObject.get()) outside->SetActive(where == 1);
+  if (GameObject* player = PlayerDCA.get(); player && anchor) {
+    player->SetPosition(anchor->Position());
+    player->SetRotation(anchor->Rotation());
+  }
+  if (GameObject* barber = BarberShopInterior.get()) barber->SetActive(false);
+  SetBlend(0);
+  menuName = "Main";
+  ShowScreen(PlaceScreen(MenuMainPrefab, MainCanvas.get(), menuMain));
+}
+
+void MenuController::ShowFoodMenu() {
+  SetBlend(0);
+  menuName = "Food";
+  ShowScreen(PlaceScreen(MenuFoodPrefab, &gameObject(), menuFood));
+}
+
+void MenuController::ShowSupplementMenu() {
+  SetBlend(0);
+  menuName = "Supplement";
+  ShowScreen(PlaceScreen(MenuSupplementPrefab, MainCanvas.get(), menuSupplement));
+}
+
+void MenuController::ShowHairMenu() {
+  SetBlend(0);
+  menuName = "Barber";
+  ShowScreen(PlaceScreen(MenuBarberPrefab, MainCanvas.get(), menuBarber));
+}
+
+void MenuController::ShowTattooMenu() {
+  SetBlend(0);
+  menuName = "Tattoo";
+  ShowScreen(PlaceScreen(menuTattooPrefab, MainCanvas.get(), menuTattoo));
+}
+
+void MenuController::ShowClothesMenu() {
+  SetBlend(0);
+  menuName = "Clothes";
+  ShowScreen(PlaceScreen(menuClothesPrefab, MainCanvas.get(), menuClothes));
+}
+
+void MenuController::ShowWorkoutSelectorMenu() {
+  GameObject* g = PlaceScreen(menuWorkoutSelectorPrefab, MainCanvas.get(), menuWorkoutSelector);
+  if (!g) return;
+  if (auto* s = g->GetComponent<HubScreen>()) {
+    s->SetWhere(where);
+    s->Show();
+  }
+}
+
+void MenuController::ShowShare() {
+  if (engine().settings().GetInt("PoseDuma", 0) != 0) {
+    ShowPoseSelector();
+    return;
+  }
+  Character* trainer = where >= 0 && where < static_cast<int>(Trainers.size()) ? Trainers[where].get() : nullptr;
+  if (!trainer) {
+    Debug::LogError("ShowShare: no trainer at place " + std::to_string(where));
+    return;
+  }
+  trainer->gameObject().SetActive(true);
+  trainer->ShowPoseTalking();
+  if (GameObject* dca = trainer->DCA.get()) {
+    dca->localPosition = {};
+    dca->localRotation = Quaternion::Identity();
+  }
+}
+
+void MenuController::ShowPoseSelector() {
+  if (where >= 0 && where < static_cast<int>(Trainers.size()))
+    if (Character* trainer = Trainers[where].get()) trainer->Hide();
+  SetBlend(2);
+  menuName = "Share";
+  ShowScreen(PlaceScreen(SharePrefab, MainCanvas.get(), share, false));
+}
+
+void MenuController::SetSceneToMap() {
+  if (switching_) {
+    Debug::Log("SetSceneToMap ignored: a switch is already fading");
+    return;
+  }
+  switching_ = true;
+  BlackOverlay::FadeIn(this, ImageMenuDarkBackgroundPrefab, HUDCanvas.get(), &ImageMenuDarkBackground,
+                       [this] { engine().LoadScene("Map"); });
+}
+
+void MenuController::ShowHome() {
+  if (home) return;  // one home panel at a time
+  PlaceScreen(HomePrefab, HUDCanvas.get(), home);
+}
+
+void MenuController::ShowSettings() {
+  if (settings) return;
+  PlaceScreen(SettingsPrefab, HUDCanvas.get(), settings);
+}
+
+void MenuController::MoveCameraToCharacter() {
+  if (GameObject* intro = ShotVcamIntro.get()) intro->SetActive(false);
+  if (GameObject* free = FreeLookCamera.get()) free->SetActive(true);
+  engine().tweens().Timer(2.0f).SetLink(this).OnComplete([this] {
+    if (GameObject* hud = HUD.get()) hud->SetActive(true);
+  });
+}
+
+void MenuController::HideHUD() {
+  if (GameObject* hud = HUD.get()) hud->SetActive(false);
+}
+
+void MenuController::CloseMenu() {
+  if (GameObject* hud = HUD.get()) hud->SetActive(true);
+}
+
+void MenuController::SetHairMenuToFace() {
+  if (GameObject* barber = menuBarber.get())
+    if (auto* s = barber->GetComponent<HubScreen>()) s->SetCameraToFace();
+}
+
+// ---------------------------------------------------------------- dialogs, banner, rate prompt
+
+void MenuController::ShowPopUp(const std::string& _headerText, const std::string& _descriptionText,
+                               std::function<void()> method) {
+  PopUp::Open(PopUpPrefab, HUDCanvas.get(), _headerText, _descriptionText, std::move(method), SoundType::PopUpOpen);
+}
+
+void MenuController::ShowPopUpOk(const std::string& _headerText, const std::string& _descriptionText) {
+  PopUp::Open(PopUpPrefab, HUDCanvas.get(), _headerText, _descriptionText, nullptr, SoundType::PopUpError);
+}
+
+void MenuController::ShowLevelUp() {
+  // A main screen rebuilt while the banner runs shows no second banner (and no second prompt).
+  if (levelUp) return;
+  if (!levelUpPrefab || !HUDCanvas) return;
+  GameObject* g = engine().Instantiate(*levelUpPrefab, HUDCanvas.get(), levelUpPrefab->startsActive);
+  levelUp = g;
+  if (auto* banner = g->GetComponent<LevelUp>()) banner->Show();
+}
+
+void MenuController::ShowRateIt() {
+  if (engine().settings().GetInt("rated", 0) != 0) return;
+  LoadSave* save = LoadSave::instance.get();
+  int level = save ? save->characterLevel : 0;
+  if (level == 2 || level == 5 || level == 10 || level == 15 || level == 20)
+    ShowPopUp("LIKE THE GAME?", "Do you like the game so much that you rate it?", [this] { RateIt(); });
+}
+
+void MenuController::RateIt() {
+  engine().settings().SetInt("rated", 1);
+  Application::OpenURL("market://details?id=" + Application::Identifier());
+}

@@ -1,0 +1,144 @@
+#include "hub/MenuMain.h"
+
+#include "hub/FreeGift.h"
+#include "hub/FreeGiftScreen.h"
+#include "hub/HUDScript.h"
+#include "hub/HeadIcons.h"
+#include "hub/MenuController.h"
+#include "hub/MenuMainPlayerDatas.h"
+#include "hub/Sounds.h"
+#include "hub/Widgets.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Tween.h"
+#include "progress/LoadSave.h"
+#include "training/SetAnimator.h"
+
+using namespace platform;
+
+namespace {
+constexpr float kSelectorStartX = 1500;
+constexpr float kSelectorX = 960;
+constexpr float kSelectorSeconds = 0.2f;
+
+const char* PlaceTitle(int where) {
+  switch (where) {
+    case 1: return "Outside gym";
+    case 2: return "Inside gym";
+    default: return "The Beach";
+  }
+}
+}  // namespace
+
+void MenuMain::Show() {
+  MenuController* hub = MenuController::Live();
+  if (!hub) return;
+  if (SetAnimator* anim = hub->SetAnimatorObject.get()) anim->SetNumber(0);
+  if (Image* overlay = hub->ImageMenuDarkBackground.get()) Destroy(&overlay->gameObject());
+  for (auto* cam : {&hub->ShotVcamEdzesSelector, &hub->ShotVcamEdzesSelectorInside})
+    if (GameObject* g = cam->get(); g && g->ActiveSelf()) g->SetActive(false);
+  if (GameObject* main = hub->ShotVcamMainCam.get(); main && !main->ActiveSelf()) main->SetActive(true);
+  Debug::Log("MenuMain: show");
+  if (MenuMainPlayerDatas* datas = menuMainPlayerDatas.get()) datas->ShowPlayerDatas();
+  if (HeadIcons* icons = headIcons.get()) icons->SetHeadIcons();
+  ShowSelector();
+  LoadSave* save = LoadSave::instance.get();
+  if (save && !save->hudScript) save->hudScript = hub->HudScriptObject;
+  HUDScript* hud = save ? save->hudScript.get() : hub->HudScriptObject.get();
+  if (hud) {
+    hud->ShowHUD(PlaceTitle(hub->where), false);
+    hud->SetHUDFull();
+  }
+  if (save && save->characterLevel != save->lastCharacterLevel) hub->ShowLevelUp();
+}
+
+void MenuMain::ShowSelector() {
+  GameObject* selector = selectorTransform.get();
+  if (!selector) return;
+  selector->localPosition.x = kSelectorStartX;
+  engine()
+      .tweens()
+      .To([selector] { return selector->localPosition.x; }, [selector](float x) { selector->localPosition.x = x; },
+          kSelectorX, kSelectorSeconds)
+      .SetLink(this);
+}
+
+void MenuMain::SetPositionMenu(int _where) {
+  MenuController* hub = MenuController::Live();
+  if (!hub) return;
+  if (_where == hub->where) {
+    static const char* kHeaders[] = {"THE BEACH", "OUTSIDE GYM", "INSIDE GYM"};
+    static const char* kTexts[] = {"You are on the beach!", "You are in the outside gym", "You are in the inside gym"};
+    if (_where >= 0 && _where <= 2) hub->ShowPopUpOk(kHeaders[_where], kTexts[_where]);
+    return;
+  }
+  LoadSave* save = LoadSave::instance.get();
+  if (_where == 1 && (!save || save->characterLevel < 10)) {
+    hub->ShowPopUpOk("OUTSIDE GYM LOCKED", "You can go above level 10!");
+    return;
+  }
+  if (_where == 2) {
+    bool allOwned = true;
+    if (!hub->inventoryWorkout.empty() && hub->inventoryWorkout[0])
+      for (const auto& slot : hub->inventoryWorkout[0]->Container) allOwned = allOwned && slot.owned;
+    if (!allOwned) {
+      hub->ShowPopUpOk("INSIDE GYM", "Need to unlock all Street Workout trainings easy level!");
+      return;
+    }
+  }
+  if (_where < 0 || _where > 2) return;
+  Sounds::Play(SoundType::MenuClick);
+  hub->where = _where;
+  hub->SetMenu("Main");
+}
+
+void MenuMain::StreetWorkout() {
+  Sounds::Play(SoundType::MenuClick);
+  if (MenuController* hub = MenuController::Live()) hub->SetMenu("WorkoutSelector");
+}
+
+void MenuMain::Share() {
+  Sounds::Play(SoundType::Swish);
+  if (MenuController* hub = MenuController::Live()) hub->SetMenu("Share");
+}
+
+void MenuMain::ShowCompetition() {
+  if (MenuController* hub = MenuController::Live()) hub->SetSceneToMap();
+}
+
+void MenuMain::CreateFreeGiftScreen() {
+  MenuController* hub = MenuController::Live();
+  if (!hub || !freeGiftScreenPrefab || !hub->HUDCanvas) return;
+  FreeGift* gift = hub->freeGift.get();
+  if (!gift) return;
+  // One gift screen at a time, so a second tap can never pay twice.
+  if (freeGiftScreen) return;
+  GameObject* g = engine().Instantiate(*freeGiftScreenPrefab, hub->HUDCanvas.get(), freeGiftScreenPrefab->startsActive);
+  freeGiftScreen = g;
+  if (auto* screen = g->GetComponent<FreeGiftScreen>())
+    screen->SetScreen(gift->coinOrDiamond != 0 ? gift->freeGiftDiamond : gift->freeGiftCoins);
+}
+
+TemplateRef MenuMain::MakeTemplate() {
+  return platform::MakeTemplate("MenuMain", [](GameObject& root) {
+    RectTransform::Of(root).SetStretch();
+    MenuMain* m = root.AddComponent<MenuMain>();
+    // The location selector: its rectangle's centre sits at local x 960 once slid in.
+    GameObject* selector = Widgets::Panel(root, "LocationSelector", {kSelectorX, -380}, {900, 120});
+    RectTransform::Of(*selector).anchorMin = RectTransform::Of(*selector).anchorMax = {0, 0.5f};
+    m->selectorTransform = selector;
+    const char* names[] = {"BEACH", "OUTSIDE GYM", "INSIDE GYM"};
+    for (int i = 0; i < 3; ++i) {
+      Button* b = Widgets::AddButton(*selector, std::string("Place") + std::to_string(i), names[i],
+                                     {-300.0f + 300.0f * i, 0}, {280, 100});
+      b->onClick.AddListener(m, [m, i] { m->SetPositionMenu(i); });
+    }
+    Button* workout = Widgets::AddButton(root, "ButtonWorkout", "WORKOUT", {700, -150}, {320, 110});
+    workout->onClick.AddListener(m, [m] { m->StreetWorkout(); });
+    Button* pose = Widgets::AddButton(root, "ButtonPose", "POSES", {700, -280}, {320, 110});
+    pose->onClick.AddListener(m, [m] { m->Share(); });
+    Button* competition = Widgets::AddButton(root, "ButtonCompetition", "COMPETITION", {700, -20}, {320, 110});
+    competition->onClick.AddListener(m, [m] { m->ShowCompetition(); });
+    MenuMain::AddContent(root, *m);
+  });
+}

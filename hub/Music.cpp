@@ -1,0 +1,47 @@
+#include "hub/Music.h"
+
+#include "hub/MenuController.h"
+#include "hub/Sounds.h"
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+
+using namespace platform;
+
+void music::Start() {
+  Debug::Log("music: start");
+  audio = GetComponent<AudioSource>();
+  Settings& prefs = engine().settings();
+  if (Sounds* s = Sounds::instance.get()) {
+    s->music = audio;
+    s->SetMusicOnOff(prefs.GetInt("Music", 1));
+    if (MenuController::Live()) s->SetMirrorOnOff(prefs.GetInt("InsideGymMirror", 0));
+  }
+  myMusic = LoadAllClips("SFX/Music");
+  if (AudioSource* source = audio.get(); source && !myMusic.empty()) source->clip = myMusic.front();
+}
+
+void music::Update() {
+  if (!isPlayingMusic || stalled_) return;
+  AudioSource* source = audio.get();
+  if (!source || source->IsPlaying()) return;
+  PlayNextMusic();
+}
+
+void music::PlayNextMusic() {
+  AudioSource* source = audio.get();
+  if (myMusic.empty() || !source) {
+    Debug::LogError("music: the playlist \"SFX/Music\" is empty; no music will play");
+    stalled_ = true;
+    return;
+  }
+  if (musicNumber >= static_cast<int>(myMusic.size())) musicNumber = 0;
+  source->clip = myMusic[static_cast<size_t>(musicNumber)];
+  source->Play();
+  Debug::Log("music: playing " + std::to_string(musicNumber));
+  if (!source->IsPlaying()) {
+    Debug::LogError("music: clip " + std::to_string(musicNumber) + " does not play; the playlist stops here");
+    stalled_ = true;
+  }
+  ++musicNumber;
+}

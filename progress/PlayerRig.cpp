@@ -1,0 +1,36 @@
+#include "progress/PlayerRig.h"
+
+#include "hub/MenuController.h"
+#include "platform/Animator.h"
+#include "platform/Assets.h"
+#include "platform/Avatar.h"
+#include "progress/LoadSave.h"
+
+using namespace platform;
+
+namespace PlayerRig {
+
+namespace {
+constexpr const char* kAnimatorController = "Animation/PlayerController";
+}
+
+GameObject* Create(Engine& engine, MenuController& hub) {
+  GameObject* rig = engine.CreateObject("PlayerRig");
+  engine.DontDestroyOnLoad(rig);
+  GameObject* dca = rig->CreateChild("PlayerDCA");
+  Avatar* avatar = dca->AddComponent<Avatar>();
+  dca->AddComponent<Animator>()->SetController(Assets::Load<AnimatorController>(kAnimatorController));
+  LoadSave* save = dca->AddComponent<LoadSave>();
+  save->hudScript = hub.HudScriptObject;
+  save->PlayerIndicatorTransform = rig->CreateChild("PlayerIndicator");
+  save->ListenTo(*avatar, true);
+  return dca;
+}
+
+void AddTrainerAvatar(GameObject& dca, int place) {
+  (void)place;
+  dca.AddComponent<Avatar>();
+  dca.AddComponent<Animator>()->SetController(Assets::Load<AnimatorController>(kAnimatorController));
+}
+
+}  // namespace PlayerRig

@@ -1,0 +1,16 @@
+#pragma once
+// The player rig: the root object that carries the player's avatar, its progress owner, its
+// keep-alive marker and the camera markers. The hub scene creates it; it travels along to the
+// world map and the stadium.
+#include "platform/Engine.h"
+
+class MenuController;
+
+namespace PlayerRig {
+
+// Builds the rig at the scene root and returns the avatar object the hub moves to its anchors.
+platform::GameObject* Create(platform::Engine& engine, MenuController& hub);
+// Puts a trainer's avatar (with its animator and built relay) on `dca`.
+void AddTrainerAvatar(platform::GameObject& dca, int place);
+
+}  // namespace PlayerRig

@@ -1,0 +1,87 @@
+#pragma once
+// A hub scene on the simulated clock, entered from a stored record, driven through the screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Scenes.h"
+#include "hub/MenuController.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/ScreenModel.h"
+#include "platform/Settings.h"
+#include "progress/LoadSave.h"
+#include "progress/XpTable.h"
+
+class HubFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Random::Seed(1234);
+    dir_ = std::filesystem::temp_directory_path() /
+           ("torvaline-hub-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    engine_ = std::make_unique<platform::Engine>(platform::EngineConfig{dir_, false});
+    app::RegisterScenes(*engine_);
+  }
+  void TearDown() override {
+    engine_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  platform::Engine& engine() { return *engine_; }
+  platform::Settings& prefs() { return engine_->settings(); }
+
+  // A stored record whose eleven muscles each hold `xpPerMuscle`.
+  void StoreRecord(int xpPerMuscle, int money = 250, int diamond = 3, int energy = 85) {
+    SaveData d;
+    d.Name = "Tester";
+    d.Money = money;
+    d.Diamond = diamond;
+    d.Energy = energy;
+    d.basicWeightKg = 60;
+    for (const auto& m : DefaultMuscles()) {
+      MuscleData copy = m;
+      copy.xp = xpPerMuscle;
+      d.Muscles.push_back(copy);
+    }
+    prefs().SetString("GameData", platform::ToJsonText(d));
+  }
+  // XP per muscle that puts the player exactly at the start of `level`.
+  static int XpForLevel(int level) { return level <= 1 ? 0 : MakeXpTable()[static_cast<size_t>(level - 1)]; }
+
+  // Loads the hub, waits for the player's record, and opens the main screen as the loading does.
+  void EnterHub() {
+    engine_->LoadSceneNow("Sziget");
+    engine_->Advance(0.2);
+    ASSERT_TRUE(LoadSave::instance) << "the player rig has no progress owner";
+    ASSERT_TRUE(MenuController::instance);
+    MenuController::instance->ShowMenuMain();
+    engine_->Advance(1.2);
+  }
+
+  MenuController& hub() { return *MenuController::instance; }
+  LoadSave& save() { return *LoadSave::instance; }
+
+  std::string Screen() { return platform::ScreenModelToText(platform::DescribeScreen(*engine_)); }
+  bool Shows(const std::string& text) { return platform::DescribeScreen(*engine_).ShowsText(text); }
+
+  // Taps like a person; the test fails with the reason when the control cannot be pressed.
+  void Tap(const std::string& label, double settle = 0.5) {
+    std::string why;
+    ASSERT_TRUE(platform::TapLabel(*engine_, label, &why)) << label << ": " << why << "\n" << Screen();
+    engine_->Advance(settle);
+  }
+  bool CanTap(const std::string& label) {
+    auto model = platform::DescribeScreen(*engine_);
+    const platform::ScreenItem* c = model.FindControl(label);
+    return c && c->pressable;
+  }
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<platform::Engine> engine_;
+};

@@ -1,0 +1,59 @@
+#include "training/SetAnimator.h"
+
+#include "platform/Animator.h"
+#include "platform/Avatar.h"
+#include "progress/LoadSave.h"
+
+using namespace platform;
+
+namespace {
+Animator* PlayerAnimator() {
+  LoadSave* save = LoadSave::instance.get();
+  if (!save) return nullptr;
+  Avatar* avatar = save->avatar.get();
+  GameObject* host = avatar ? &avatar->gameObject() : &save->gameObject();
+  return host->GetComponentInChildren<Animator>(true);
+}
+bool HasOwner() { return static_cast<bool>(LoadSave::instance); }
+}  // namespace
+
+void SetAnimator::SetSpeed(float v) {
+  if (Animator* a = PlayerAnimator()) a->SetFloat("Speed", v);
+}
+
+void SetAnimator::SetNumber(int v) {
+  if (!HasOwner()) return;
+  if (Animator* a = PlayerAnimator()) a->SetInteger("AnimNum", v);
+}
+
+void SetAnimator::SetAnimationNumber() {
+  animationNumber = animationNumber == 0 ? 1 : 0;
+  if (Animator* a = PlayerAnimator()) a->SetInteger("AnimNum", animationNumber);
+}
+
+void SetAnimator::SetPoseSpeed(float v) {
+  if (!HasOwner()) return;
+  if (Animator* a = PlayerAnimator()) a->SetFloat("PoseSpeed", v);
+}
+
+void SetAnimator::SetInMenu(bool v) {
+  if (!HasOwner()) return;
+  if (Animator* a = PlayerAnimator()) a->SetBool("inMenu", v);
+}
+
+void SetAnimator::SetNormalizedTime(float v) {
+  if (Animator* a = PlayerAnimator()) a->SetFloat("NormalizedTime", v);
+}
+
+void SetAnimator::SetStartAnimSkip(bool v) {
+  if (Animator* a = PlayerAnimator()) a->SetBool("StartAnimSkip", v);
+}
+
+float SetAnimator::GetAnimationTime(const std::string& _animationName, float _animSpeed) {
+  float result = 0;
+  Animator* a = PlayerAnimator();
+  if (!a) return result;
+  for (const auto& clip : a->Clips())
+    if (clip.name == _animationName) result = clip.length / _animSpeed;
+  return result;
+}
