@@ -1,0 +1,73 @@
+// The content check on the shipped assets, and on a small broken copy whose every fault must be
+// named with its file, item and member.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Assets.h"
+#include "progress/ContentCheck.h"
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) out += "\n  " + l;
+  return out;
+}
+
+// Switches the asset root for one test and always puts the old one back.
+class AssetRoot {
+ public:
+  explicit AssetRoot(const std::filesystem::path& root) : old_(platform::Assets::Root()) { platform::Assets::SetRoot(root); }
+  ~AssetRoot() { platform::Assets::SetRoot(old_); }
+
+ private:
+  std::filesystem::path old_;
+};
+
+}  // namespace
+
+TEST(ContentCheck, ShippedContentIsSound) {
+  auto problems = CheckContent();
+  EXPECT_TRUE(problems.empty()) << problems.size() << " problem(s):" << Joined(problems);
+}
+
+TEST(ContentCheck, BrokenContentIsNamedByFileItemAndMember) {
+  std::vector<std::string> problems;
+  {
+    AssetRoot root(std::filesystem::path(TORVALINE_TEST_DIR) / "progress/fixtures/broken_content");
+    problems = CheckContent();
+  }
+  const std::string poses = "Menu/Inventory/Items/Poses/PoseDatabase.json: ";
+  const std::string comps = "Menu/Inventory/Items/Competition/CompetitionDatabase.json: ";
+  const std::string beach = "Menu/Inventory/Items/Workout/StreetWorkoutDatabase.json: ";
+  const std::string cloth = "Menu/Inventory/Items/Cloth/ClothDatabase.json: ";
+  const std::string supps = "Menu/Inventory/Items/Supplement/DatabaseSupplement.json: ";
+  const std::string hair = "Menu/Inventory/Items/Barber/HairDatabase.json: ";
+  const std::string food = "Menu/Inventory/Items/Food/FoodDatabase.json: ";
+  const std::vector<std::string> expected = {
+      poses + "item 1: Huzasok[2]: move 8 is not one of 0 to 7",
+      poses + "item 2: Huzasok: 10 moves, the moves panel has 9 tiles",
+      poses + "item 0: animName: \"Pose_Missing\" is not a clip of the Player animator",
+      comps + "item 0: Rounds[0].Poses[1]: pose 42 is not in the pose catalogue (3 poses)",
+      comps + "item 1: Rounds: 4 rounds, a competition has 1 to 3",
+      comps + "item 1: csillagNeeded: 2 is below the previous competition's 5 (stars needed rise along the map)",
+      beach + "item 0: NehezsegActivate: 6 difficulties, a workout has 7 (EASY to MR OLYMPIA)",
+      beach + "item 1: workedMuscles[1]: muscle 11 is not one of 0 to 10",
+      beach + "item 1: type: is 4 (OutsideGymWorkout), this catalogue holds StreetWorkout (2)",
+      beach + "item 2: szorzo: 4 x 3 muscles = 12 moves a row, the moves panel has 9 tiles",
+      beach + "item 3: workoutName: \"SQUATS\" is not the PULL workout the old save layout migrates into this position",
+      cloth + "item 1: recipe: recipe \"G8M_Sombrero_Recipe\" is not in the recipe library",
+      cloth + "item 2: recipe: recipe \"G8M_SwimShort_Recipe\" goes to the slot \"Pant\", not \"Shoe\"",
+      cloth + "Items: the trunks \"G8M_Tanga_Recipe\" of competition category 2 are not sold",
+      cloth + "item 1: prise: unknown member",
+      supps + "item 0: supplementName: is \"Creatine\", nutrition index 0 is Protein",
+      hair + "item 0: RecipeName: recipe \"G8M_Hair_Jake_Recipe\" goes to the slot \"Hair\", not \"Face\"",
+      food + "item 0: type: is 3 (Hair), this catalogue holds Food (0)",
+      food + "item 0: FoodImagePrefab: sprite \"GFX/Food/Nowhere\" has no record Sprites/GFX/Food/Nowhere.json",
+  };
+  for (const auto& e : expected) EXPECT_THAT(problems, ::testing::Contains(e)) << "found:" << Joined(problems);
+  // Faults that were not planted stay silent: the valid first pose raises nothing but its clip.
+  for (const auto& p : problems) EXPECT_THAT(p, ::testing::Not(::testing::HasSubstr("PoseDatabase.json: item 0: Huzasok")));
+}
