@@ -145,11 +145,12 @@ void BuildDemo(platform::Engine& engine) {
   });
   platform::Button* info = platform::Button::Create(*canvas, "INFO", "INFO", {280, 180}, {240, 90});
 
-  platform::Toggle* sound = AddToggle(*canvas, "Sound", {-200, 30}, {300, 80});
+  // Swipes start and end at the middle of each half; the controls keep clear of those paths.
+  platform::Toggle* sound = AddToggle(*canvas, "Sound", {-160, 30}, {260, 80});
   sound->SetIsOnWithoutNotify(settings.GetInt("DemoSound", 1) != 0);
   sound->onValueChanged.AddListener(sound, [&settings](bool on) { settings.SetInt("DemoSound", on ? 1 : 0); });
 
-  platform::Slider* volume = AddSlider(*canvas, "Volume", {200, 30}, {300, 40});
+  platform::Slider* volume = AddSlider(*canvas, "Volume", {160, 30}, {260, 40});
   volume->SetValueWithoutNotify(settings.GetFloat("DemoVolume", 0.5f));
   volume->onValueChanged.AddListener(volume, [&settings](float v) { settings.SetFloat("DemoVolume", v); });
 

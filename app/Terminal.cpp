@@ -104,8 +104,8 @@ class TerminalLoop {
     while (!quit_ && !gStopSignal && !engine_.QuitRequested()) {
       const Clock::time_point frameStart = Clock::now();
       now_ = std::chrono::duration<double>(frameStart - start).count();
-      for (int key = getch(); key != ERR && !quit_; key = getch()) Handle(key);
       if (int n = numbers_.Poll(now_)) Activate(n - 1);
+      for (int key = getch(); key != ERR && !quit_; key = getch()) Handle(key);
       const float dt = std::min(kMaxStepSeconds, std::chrono::duration<float>(frameStart - last).count());
       last = frameStart;
       if (quit_ || engine_.QuitRequested()) break;

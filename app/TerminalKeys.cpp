@@ -111,7 +111,7 @@ int NumberEntry::Digit(int digit, int buttonCount, double now) {
 }
 
 int NumberEntry::Poll(double now) {
-  if (pending_ == 0 || now - since_ < kWaitSeconds) return 0;
+  if (pending_ == 0 || now - since_ + 1e-9 < kWaitSeconds) return 0;
   int n = pending_;
   pending_ = 0;
   return n;

@@ -1,0 +1,202 @@
+// Scripts played against the demo scene, in-process and through the real binary: they press
+// only what a person could, swipe on the screen halves, and read back the stored settings.
+#include "app/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "RunCommand.h"
+#include "app/DemoScene.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+
+namespace {
+
+class DemoScript : public ::testing::Test {
+ protected:
+  DemoScript() {
+    app::RegisterDemoScene(engine);
+    engine.LoadSceneNow(app::kDemoSceneName);
+  }
+  int Run(std::string_view script) { return runner.RunText(script, "test"); }
+
+  platform::Engine engine;
+  std::ostringstream out, err;
+  app::ScriptRunner runner{engine, out, err};
+};
+
+TEST_F(DemoScript, TapsButtonsAndReadsTheScreenAndSettings) {
+  EXPECT_EQ(Run("# two presses\n"
+                "tap PLUS\n"
+                "\n"
+                "tap plus\n"  // a label matches ignoring case, as TapLabel allows
+                "expect Count: 2\n"
+                "expect-not Count: 3\n"
+                "pref DemoCount\n"
+                "pref Missing\n"
+                "scene\n"),
+            app::kScriptOk)
+      << err.str();
+  EXPECT_EQ(out.str(), "DemoCount = 2\nMissing is not set\nDemo\n");
+  EXPECT_EQ(engine.settings().GetInt("DemoCount"), 2);
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(DemoScript, SwipesAndTapsReachTheRecognisersOfEachHalf) {
+  struct Case {
+    const char* command;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"swipe left up", "left swipe Up"},       {"swipe left down", "left swipe Down"},
+      {"swipe left left", "left swipe Left"},   {"swipe right right", "right swipe Right"},
+      {"swipe right up", "right swipe Up"},     {"touch left", "left tap"},
+      {"touch right", "right tap"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(std::string(c.command) + "\nexpect \"Last gesture: " + c.shown + "\"\n"), app::kScriptOk)
+        << c.command << "\n" << err.str();
+  }
+}
+
+TEST_F(DemoScript, WaitAndFramesRunTheSimulatedClock) {
+  ASSERT_EQ(Run("frames 3"), app::kScriptOk);
+  // The first frame is shown before the first command.
+  EXPECT_EQ(engine.time().frameCount, 4);
+  const double before = engine.time().time;
+  ASSERT_EQ(Run("wait 0.5"), app::kScriptOk);
+  EXPECT_NEAR(engine.time().time - before, 0.5, 1e-6);
+  EXPECT_EQ(engine.time().frameCount, 4 + 30);
+}
+
+TEST_F(DemoScript, ACoveredButtonFailsWithTheReasonAndStopsTheScript) {
+  EXPECT_EQ(Run("tap PLUS\ntap INFO\nframes 1\ntap PLUS\ntap OK\npref DemoCount\n"), app::kScriptFailed);
+  EXPECT_NE(err.str().find("test:4: tap \"PLUS\": "), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("covered by"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("the screen shows:"), std::string::npos);
+  EXPECT_EQ(engine.settings().GetInt("DemoCount"), 1);
+  EXPECT_EQ(out.str(), "");  // nothing after the failure ran
+  // Closing the dialog makes the button pressable again.
+  out.str("");
+  err.str("");
+  EXPECT_EQ(Run("tap OK\ntap PLUS\npref DemoCount\n"), app::kScriptOk) << err.str();
+  EXPECT_EQ(out.str(), "DemoCount = 2\n");
+}
+
+TEST_F(DemoScript, FailuresNameTheLineAndTheReason) {
+  struct Case {
+    const char* script;
+    int code;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {"tap NOTHING", app::kScriptFailed, "test:1: tap \"NOTHING\": "},
+      {"tapat 5 5", app::kScriptFailed, "test:1: tapat 5 5: no control a person could press is at 5,5"},
+      {"type Bob", app::kScriptFailed, "no text field is focused"},
+      {"expect Count: 9", app::kScriptFailed, "test:1: expect \"Count: 9\": is not on the screen"},
+      {"screen\nexpect-not PLUS", app::kScriptFailed, "test:2: expect-not \"PLUS\": is on the screen"},
+      {"tap PLUS\nfly away\n", app::kScriptError, "test:2: unknown command 'fly'"},
+      {"wait soon", app::kScriptError, "test:1: bad arguments to 'wait' (usage: wait SECONDS)"},
+  };
+  for (const Case& c : cases) {
+    err.str("");
+    EXPECT_EQ(Run(c.script), c.code) << c.script;
+    EXPECT_NE(err.str().find(c.fragment), std::string::npos) << c.script << " -> " << err.str();
+  }
+  // A script with a wrong line runs none of its lines.
+  EXPECT_FALSE(engine.settings().HasKey("DemoCount"));
+}
+
+TEST_F(DemoScript, TogglesSlidersAndTheNameFieldStoreWhatThePlayerSet) {
+  EXPECT_EQ(Run("tap Sound\n"
+                "tapat 1250 570\n"  // the slider's right end
+                "tap Name\n"
+                "type Árpád \"the\" 2nd\n"
+                "tap PLUS\n"  // a tap elsewhere ends the edit
+                "pref DemoSound\npref DemoVolume\npref DemoName\n"),
+            app::kScriptOk)
+      << err.str();
+  EXPECT_EQ(out.str(), "DemoSound = 0\nDemoVolume = 1\nDemoName = \"Árpád \\\"the\\\" 2nd\"\n");
+}
+
+TEST_F(DemoScript, LogPrintsOnlyNewLinesAndQuitStops) {
+  platform::Debug::Log("demo: before the log command");
+  EXPECT_EQ(Run("log\nlog\nquit\ntap PLUS\n"), app::kScriptOk);
+  // The runner was made before the scene loaded, as the binary does.
+  EXPECT_EQ(out.str(), "Scene loaded: Demo\ndemo: before the log command\n");
+  EXPECT_TRUE(engine.QuitRequested());
+  EXPECT_TRUE(runner.Stopped());
+  EXPECT_FALSE(engine.settings().HasKey("DemoCount"));
+}
+
+TEST_F(DemoScript, StreamedLinesRunAsTheyArrive) {
+  std::istringstream in("tap PLUS\nbogus\ntap PLUS\n");
+  EXPECT_EQ(runner.RunStream(in, "stdin"), app::kScriptError);
+  EXPECT_NE(err.str().find("stdin:2: unknown command 'bogus'"), std::string::npos);
+  EXPECT_EQ(engine.settings().GetInt("DemoCount"), 1);
+}
+
+// ---------------------------------------------------------------- the real binary
+
+std::string Binary() { return ShellQuoted(TORVALINE_BINARY); }
+
+TEST(TorvalineBinary, RunsAScriptFileAndKeepsTheSettings) {
+  TempDir data("torvaline-data");
+  TempDir scripts("torvaline-script");
+  std::ofstream(scripts / "first.txt") << "tap PLUS\ntap PLUS\nwait 0.2\npref DemoCount\nscene\n";
+  CommandResult r = RunCommand(Binary() + " --data-dir " + ShellQuoted(data.path().string()) + " --script " +
+                               ShellQuoted((scripts / "first.txt").string()));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "DemoCount = 2\nDemo\n");
+  EXPECT_TRUE(std::filesystem::exists(data / "torvaline.log"));
+
+  // The next run, and the prefs command, find what the first stored.
+  r = RunCommand(Binary() + " --headless --data-dir " + ShellQuoted(data.path().string()), "expect Count: 2\nlog\n");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("Scene loaded: Demo"), std::string::npos) << r.out;
+  r = RunCommand(Binary() + " prefs get DemoCount --data-dir " + ShellQuoted(data.path().string()));
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "2\n");
+}
+
+TEST(TorvalineBinary, ExitCodesTellWhatWentWrong) {
+  TempDir data("torvaline-data");
+  TempDir scripts("torvaline-script");
+  std::ofstream(scripts / "bad.txt") << "tap PLUS\njump\n";
+  const std::string dir = " --data-dir " + ShellQuoted(data.path().string());
+  struct Case {
+    std::string args;
+    std::string input;
+    int code;
+    std::string fragment;
+  };
+  const Case cases[] = {
+      {dir + " --script " + ShellQuoted((scripts / "bad.txt").string()), "", 2, "bad.txt:2: unknown command 'jump'"},
+      {dir + " --script " + ShellQuoted((scripts / "none.txt").string()), "", 2, "cannot read script"},
+      {dir + " --script -", "tap NOTHING\n", 1, "stdin:1: tap \"NOTHING\""},
+      {dir + " --seed nine", "", 2, "--seed needs a whole number"},
+      {dir + " prefs", "", 2, "prefs needs a command"},
+  };
+  for (const Case& c : cases) {
+    CommandResult r = RunCommand(Binary() + c.args, c.input);
+    EXPECT_EQ(r.exitCode, c.code) << c.args << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.fragment), std::string::npos) << c.args << " -> " << r.err;
+  }
+  // The bad script ran none of its lines.
+  CommandResult r = RunCommand(Binary() + dir + " prefs get DemoCount");
+  EXPECT_EQ(r.exitCode, 1);
+}
+
+TEST(TorvalineBinary, SameScriptSameOutput) {
+  TempDir a("torvaline-data"), b("torvaline-data");
+  const std::string script = "tap PLUS\nswipe right down\nwait 1\nscreen\n";
+  CommandResult ra = RunCommand(Binary() + " --seed 7 --data-dir " + ShellQuoted(a.path().string()), script);
+  CommandResult rb = RunCommand(Binary() + " --seed 7 --data-dir " + ShellQuoted(b.path().string()), script);
+  ASSERT_EQ(ra.exitCode, 0) << ra.err;
+  EXPECT_EQ(ra.out, rb.out);
+  EXPECT_NE(ra.out.find("right swipe Down"), std::string::npos) << ra.out;
+}
+
+}  // namespace
