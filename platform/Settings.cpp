@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -186,7 +187,8 @@ struct Settings::Impl {
     std::string check;
     if ((rc = Query("PRAGMA quick_check", &check)) != SQLITE_OK) return Fail(rc, why);
     if (check != "ok") {
-      why = "integrity check: " + check;
+      std::replace(check.begin(), check.end(), '\n', ' ');
+      why = "integrity check: " + check.substr(0, 300);
       return Failure::Damaged;
     }
     // Only an empty file, or one holding our table, is ours.
