@@ -34,7 +34,14 @@ float ShapeSetter::Get() const { return avatar_ ? avatar_->GetShapeValue(name_).
 Avatar::Avatar() = default;
 Avatar::~Avatar() = default;
 
-std::shared_ptr<const AvatarRace> Avatar::Race() const { return AvatarRace::Load(race_); }
+std::shared_ptr<const AvatarRace> Avatar::Race() const {
+  if (!raceLoaded_ || raceDataFor_ != race_) {
+    raceData_ = AvatarRace::Load(race_);
+    raceDataFor_ = race_;
+    raceLoaded_ = true;
+  }
+  return raceData_;
+}
 
 void Avatar::ResetLook(const AvatarRace& race) const {
   slots_.clear();

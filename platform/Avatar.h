@@ -151,6 +151,9 @@ class Avatar : public Component {
   ShapeValue* FindShapeValue(std::string_view name) const;
 
   std::string race_ = kDefaultRace;
+  mutable std::shared_ptr<const AvatarRace> raceData_;  // the data of raceDataFor_ (none: missing)
+  mutable std::string raceDataFor_;
+  mutable bool raceLoaded_ = false;
   mutable bool lookReady_ = false;
   mutable std::vector<std::pair<std::string, std::string>> slots_;  // (slot, recipe), race order
   mutable std::vector<NamedColor> colors_;
