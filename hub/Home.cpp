@@ -117,7 +117,7 @@ TemplateRef Home::MakeTemplate() {
         {"ButtonInstagram", "PHOTOS", &Home::OpenPhotoPage, nullptr, {0, -140}},
         {"ButtonFacebook", "COMMUNITY", &Home::OpenSocialPage, nullptr, {500, -140}},
         {"ButtonYoutube", "VIDEOS", &Home::OpenVideoPage, nullptr, {0, -300}},
-        {"ButtonClose", "CLOSE", &Home::Close, nullptr, {760, 400}},
+        {"ButtonClose", "CLOSE", &Home::Close, nullptr, {500, -300}},
     };
     for (const Entry& e : entries) {
       Button* b = Widgets::AddButton(root, e.name, e.label, e.at, {420, 120});

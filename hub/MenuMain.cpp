@@ -123,14 +123,16 @@ TemplateRef MenuMain::MakeTemplate() {
   return platform::MakeTemplate("MenuMain", [](GameObject& root) {
     RectTransform::Of(root).SetStretch();
     MenuMain* m = root.AddComponent<MenuMain>();
-    // The location selector: its rectangle's centre sits at local x 960 once slid in.
-    GameObject* selector = Widgets::Panel(root, "LocationSelector", {kSelectorX, -380}, {900, 120});
-    RectTransform::Of(*selector).anchorMin = RectTransform::Of(*selector).anchorMax = {0, 0.5f};
+    // The location selector slides in from the right: its pivot is its right edge, which meets
+    // the screen's right edge at local x 960.
+    GameObject* selector = Widgets::Panel(root, "LocationSelector", {0, -380}, {900, 120});
+    RectTransform::Of(*selector).pivot = {1, 0.5f};
+    selector->localPosition.x = kSelectorX;
     m->selectorTransform = selector;
     const char* names[] = {"BEACH", "OUTSIDE GYM", "INSIDE GYM"};
     for (int i = 0; i < 3; ++i) {
       Button* b = Widgets::AddButton(*selector, std::string("Place") + std::to_string(i), names[i],
-                                     {-300.0f + 300.0f * i, 0}, {280, 100});
+                                     {-750.0f + 300.0f * i, 0}, {280, 100});
       b->onClick.AddListener(m, [m, i] { m->SetPositionMenu(i); });
     }
     Button* workout = Widgets::AddButton(root, "ButtonWorkout", "WORKOUT", {700, -150}, {320, 110});

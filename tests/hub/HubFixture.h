@@ -7,7 +7,10 @@
 #include <string>
 
 #include "app/Scenes.h"
+#include "hub/HUDScript.h"
+#include "hub/HubScreen.h"
 #include "hub/MenuController.h"
+#include "platform/Image.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -59,11 +62,27 @@ class HubFixture : public ::testing::Test {
     engine_->Advance(0.2);
     ASSERT_TRUE(LoadSave::instance) << "the player rig has no progress owner";
     ASSERT_TRUE(MenuController::instance);
+    LoadSave::instance->GetFullBodyLevel();  // as the loading screen does before the main screen
     MenuController::instance->ShowMenuMain();
     engine_->Advance(1.2);
   }
 
   MenuController& hub() { return *MenuController::instance; }
+
+  // The shops come with their own screens; a stand-in shows that a switch reached its screen.
+  static platform::TemplateRef StandInScreen(const std::string& title) {
+    return platform::MakeTemplate(title, [title](platform::GameObject& root) {
+      struct StandIn : HubScreen {
+        std::string title;
+        void Show() override {
+          MenuController* hub = MenuController::Live();
+          if (platform::Image* overlay = hub->ImageMenuDarkBackground.get()) platform::Destroy(&overlay->gameObject());
+          if (HUDScript* hud = hub->HudScriptObject.get()) hud->ShowHUD(title, true);
+        }
+      };
+      root.AddComponent<StandIn>()->title = title;
+    });
+  }
   LoadSave& save() { return *LoadSave::instance; }
 
   std::string Screen() { return platform::ScreenModelToText(platform::DescribeScreen(*engine_)); }

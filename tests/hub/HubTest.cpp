@@ -3,6 +3,7 @@
 #include "hub/Home.h"
 #include "hub/HUDScript.h"
 #include "hub/MenuMain.h"
+#include "hub/SettingsPanel.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
@@ -50,6 +51,7 @@ TEST_F(HubFixture, CounterTextRoundsHalvesToEven) {
 TEST_F(HubFixture, HomePanelOpensAShopAndTheSameShopAgainOnlyClosesThePanel) {
   StoreRecord(0);
   EnterHub();
+  hub().MenuFoodPrefab = StandInScreen("FOOD");
   Tap("MENU");
   ASSERT_TRUE(hub().home);
   Tap("FOOD TRUCK", 0.05);
@@ -59,6 +61,8 @@ TEST_F(HubFixture, HomePanelOpensAShopAndTheSameShopAgainOnlyClosesThePanel) {
   EXPECT_EQ(hub().menuName, "Food");
   EXPECT_FALSE(hub().home) << "a switch destroys the home panel";
   EXPECT_FALSE(hub().menuMain);
+  EXPECT_TRUE(hub().menuFood);
+  EXPECT_TRUE(Shows("FOOD"));
 
   Tap("MENU");
   ASSERT_TRUE(hub().home);
@@ -77,7 +81,7 @@ TEST_F(HubFixture, HomeAndSettingsPanelsAreNeverStacked) {
   EXPECT_EQ(engine().FindComponents<Home>().size(), 1u);
   Tap("SETTINGS");
   hub().ShowSettings();
-  EXPECT_EQ(engine().FindComponents<Settings>().size(), 1u);
+  EXPECT_EQ(engine().FindComponents<::Settings>().size(), 1u);
 }
 
 TEST_F(HubFixture, LocationGatesAnswerWithTheirDialogs) {
@@ -85,14 +89,14 @@ TEST_F(HubFixture, LocationGatesAnswerWithTheirDialogs) {
     int level;
     bool beachAllOwned;
     const char* tap;
-    const char* header;  // "" when the place opens
+    const char* dialogText;  // "" when the place opens
     int whereAfter;
   } cases[] = {
-      {9, true, "OUTSIDE GYM", "OUTSIDE GYM LOCKED", 0},
+      {9, true, "OUTSIDE GYM", "You can go above level 10!", 0},
       {10, true, "OUTSIDE GYM", "", 1},
-      {3, false, "INSIDE GYM", "INSIDE GYM", 0},
+      {3, false, "INSIDE GYM", "Need to unlock all Street Workout trainings easy level!", 0},
       {3, true, "INSIDE GYM", "", 2},
-      {3, true, "BEACH", "THE BEACH", 0},
+      {3, true, "BEACH", "You are on the beach!", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.tap) + " at level " + std::to_string(c.level));
@@ -101,30 +105,23 @@ TEST_F(HubFixture, LocationGatesAnswerWithTheirDialogs) {
     StoreRecord(XpForLevel(c.level));
     EnterHub();
     ASSERT_EQ(save().characterLevel, c.level);
-    auto& beach = hub().inventoryWorkout.at(0)->Container;
+    auto& beachInventory = *hub().inventoryWorkout.at(0);
+    if (beachInventory.Container.empty())
+      for (const auto& item : beachInventory.database().Items) beachInventory.AddItem(item, true, 0);
+    auto& beach = beachInventory.Container;
     ASSERT_FALSE(beach.empty());
     for (auto& slot : beach) slot.owned = true;
     if (!c.beachAllOwned) beach.back().owned = false;
     Tap(c.tap);
     engine().Advance(0.6);
-    if (*c.header) {
-      EXPECT_TRUE(Shows(c.header)) << Screen();
+    if (*c.dialogText) {
+      EXPECT_TRUE(Shows(c.dialogText)) << Screen();
+      EXPECT_FALSE(CanTap("WORKOUT")) << "the dialog's background covers the screen";
       Tap("OK");
-      EXPECT_FALSE(Shows(c.header));
+      EXPECT_FALSE(Shows(c.dialogText));
     }
     EXPECT_EQ(hub().where, c.whereAfter);
   }
-}
-
-TEST_F(HubFixture, LockedGateTextsAreExact) {
-  StoreRecord(XpForLevel(9));
-  EnterHub();
-  Tap("OUTSIDE GYM");
-  EXPECT_TRUE(Shows("You can go above level 10!"));
-  Tap("OK");
-  hub().inventoryWorkout.at(0)->Container.at(0).owned = false;
-  Tap("INSIDE GYM");
-  EXPECT_TRUE(Shows("Need to unlock all Street Workout trainings easy level!"));
 }
 
 TEST_F(HubFixture, SoundToggleIsStoredAndReadBackByANewPanel) {
@@ -135,7 +132,8 @@ TEST_F(HubFixture, SoundToggleIsStoredAndReadBackByANewPanel) {
   Tap("SETTINGS");
   Tap("Sound");
   EXPECT_EQ(prefs().GetInt("Sound", 1), 0);
-  Tap("CLOSE");
+  Tap("CLOSE");  // the settings panel
+  Tap("CLOSE");  // the home panel under it
   Tap("MENU");
   Tap("SETTINGS");
   auto model = DescribeScreen(engine());
@@ -150,6 +148,7 @@ TEST_F(HubFixture, LevelUpBannerSlidesInHoldsAndLeavesThenAcknowledgesTheLevel) 
   prefs().SetInt("rated", 1);
   engine().LoadSceneNow("Sziget");
   engine().Advance(0.2);
+  save().GetFullBodyLevel();
   save().lastCharacterLevel = 2;
   hub().ShowMenuMain();
   ASSERT_TRUE(hub().levelUp);
@@ -170,6 +169,7 @@ TEST_F(HubFixture, RebuildingTheMainScreenDuringTheBannerShowsNoSecondBanner) {
   StoreRecord(XpForLevel(2));
   engine().LoadSceneNow("Sziget");
   engine().Advance(0.2);
+  save().GetFullBodyLevel();
   save().lastCharacterLevel = 1;
   hub().ShowMenuMain();
   engine().Advance(0.5);
@@ -196,6 +196,7 @@ TEST_F(HubFixture, RatePromptComesAtTheListedLevelsUntilRated) {
     if (c.rated) prefs().SetInt("rated", 1);
     engine().LoadSceneNow("Sziget");
     engine().Advance(0.2);
+    save().GetFullBodyLevel();
     save().lastCharacterLevel = c.level - 1;
     hub().ShowMenuMain();
     engine().Advance(2.5);
