@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "DemoFixture.h"
 #include "RunCommand.h"
 #include "app/DemoScene.h"
 #include "platform/Engine.h"
@@ -14,15 +15,10 @@
 
 namespace {
 
-class DemoScript : public ::testing::Test {
+class DemoScript : public DemoFixture {
  protected:
-  DemoScript() {
-    app::RegisterDemoScene(engine);
-    engine.LoadSceneNow(app::kDemoSceneName);
-  }
   int Run(std::string_view script) { return runner.RunText(script, "test"); }
 
-  platform::Engine engine;
   std::ostringstream out, err;
   app::ScriptRunner runner{engine, out, err};
 };
@@ -63,7 +59,6 @@ TEST_F(DemoScript, SwipesAndTapsReachTheRecognisersOfEachHalf) {
 
 TEST_F(DemoScript, WaitAndFramesRunTheSimulatedClock) {
   ASSERT_EQ(Run("frames 3"), app::kScriptOk);
-  // The first frame is shown before the first command.
   EXPECT_EQ(engine.time().frameCount, 4);
   const double before = engine.time().time;
   ASSERT_EQ(Run("wait 0.5"), app::kScriptOk);
@@ -124,8 +119,7 @@ TEST_F(DemoScript, TogglesSlidersAndTheNameFieldStoreWhatThePlayerSet) {
 TEST_F(DemoScript, LogPrintsOnlyNewLinesAndQuitStops) {
   platform::Debug::Log("demo: before the log command");
   EXPECT_EQ(Run("log\nlog\nquit\ntap PLUS\n"), app::kScriptOk);
-  // The runner was made before the scene loaded, as the binary does.
-  EXPECT_EQ(out.str(), "Scene loaded: Demo\ndemo: before the log command\n");
+  EXPECT_EQ(out.str(), "demo: before the log command\n");
   EXPECT_TRUE(engine.QuitRequested());
   EXPECT_TRUE(runner.Stopped());
   EXPECT_FALSE(engine.settings().HasKey("DemoCount"));

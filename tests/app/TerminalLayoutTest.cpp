@@ -4,19 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/DemoScene.h"
+#include "DemoFixture.h"
 #include "app/PlayerHands.h"
-#include "platform/Engine.h"
 
 namespace {
 
-class DemoLayout : public ::testing::Test {
+class DemoLayout : public DemoFixture {
  protected:
-  DemoLayout() {
-    app::RegisterDemoScene(engine);
-    engine.LoadSceneNow(app::kDemoSceneName);
-    engine.Step(1.0f / 60);
-  }
   app::TerminalView View() { return app::BuildTerminalView(platform::DescribeScreen(engine), engine.ActiveScene()); }
   std::vector<app::TerminalLine> Lines(int width, int height) {
     view = View();
@@ -24,7 +18,6 @@ class DemoLayout : public ::testing::Test {
   }
   std::string Text(int width, int height) { return app::LinesToText(Lines(width, height)); }
 
-  platform::Engine engine;
   app::TerminalView view;
   app::TerminalUiState ui;
 };

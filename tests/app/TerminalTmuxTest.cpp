@@ -14,6 +14,15 @@ using namespace std::chrono_literals;
 // A wait for the program under a sanitizer on a busy machine; reached only when something is wrong.
 constexpr auto kPatience = 30s;
 
+template <class Done>
+bool PollUntil(Done done) {
+  for (auto until = std::chrono::steady_clock::now() + kPatience; std::chrono::steady_clock::now() < until;) {
+    if (done()) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return false;
+}
+
 class TmuxGame : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -41,21 +50,19 @@ class TmuxGame : public ::testing::Test {
   // Polls the pane until `text` shows; returns the last capture.
   std::string WaitFor(const std::string& text) {
     std::string pane;
-    for (auto until = std::chrono::steady_clock::now() + kPatience; std::chrono::steady_clock::now() < until;) {
-      pane = Pane();
-      if (pane.find(text) != std::string::npos) return pane;
-      std::this_thread::sleep_for(50ms);
-    }
-    ADD_FAILURE() << "never showed \"" << text << "\"; the pane shows:\n" << pane;
+    if (!PollUntil([&] { return (pane = Pane()).find(text) != std::string::npos; }))
+      ADD_FAILURE() << "never showed \"" << text << "\"; the pane shows:\n" << pane;
     return pane;
   }
 
+  // Sends keys, then waits until `shows` is drawn.
+  std::string Press(const std::string& keys, const std::string& shows) {
+    Keys(keys);
+    return WaitFor(shows);
+  }
+
   bool WaitForExit() {
-    for (auto until = std::chrono::steady_clock::now() + kPatience; std::chrono::steady_clock::now() < until;) {
-      if (std::filesystem::exists(dir_ / "exit") && !ReadWhole(dir_ / "exit").empty()) return true;
-      std::this_thread::sleep_for(50ms);
-    }
-    return false;
+    return PollUntil([&] { return std::filesystem::exists(dir_ / "exit") && !ReadWhole(dir_ / "exit").empty(); });
   }
 
   std::string Pref(const std::string& key) {
@@ -72,30 +79,21 @@ TEST_F(TmuxGame, PressesButtonsSwipesTypesAndQuits) {
   EXPECT_NE(pane.find("Demo | TORVALINE DEMO"), std::string::npos) << pane;
   EXPECT_NE(pane.find("IJKL swipe"), std::string::npos) << pane;
 
-  Keys("1");
-  WaitFor("Count: 1");
-  Keys("w");
-  WaitFor("Last gesture: left swipe Up");
-  Keys("l");
-  WaitFor("Last gesture: right swipe Right");
-  Keys("o");
-  WaitFor("Last gesture: right tap");
+  Press("1", "Count: 1");
+  Press("w", "Last gesture: left swipe Up");
+  Press("l", "Last gesture: right swipe Right");
+  Press("o", "Last gesture: right tap");
 
   // A dialog takes the numbers; its button is pressed with the arrow keys and Enter.
-  Keys("3");
-  pane = WaitFor("-- under the dialog --");
+  pane = Press("3", "-- under the dialog --");
   EXPECT_NE(pane.find("[1] OK"), std::string::npos) << pane;
   EXPECT_NE(pane.find("[-] PLUS"), std::string::npos) << pane;
-  Keys("Down Enter");
-  WaitFor("[1] PLUS");
+  Press("Down Enter", "[1] PLUS");
 
   // Letters go to the focused field; Esc leaves it and the name is stored.
-  Keys("6");
-  WaitFor("Name: [_]");
-  Keys("-l " + ShellQuoted("q w"));  // letters that are keys elsewhere, and a space
-  WaitFor("Name: [q w_]");
-  Keys("Escape");
-  WaitFor("Name: [q w]");
+  Press("6", "Name: [_]");
+  Press("-l " + ShellQuoted("q w"), "Name: [q w_]");  // letters that are keys elsewhere, and a space
+  Press("Escape", "Name: [q w]");
 
   Keys("q");
   ASSERT_TRUE(WaitForExit()) << Pane();
