@@ -2,10 +2,7 @@
 #include <functional>
 
 #include "appearance/AllDNA.h"
-#if __has_include("hub/MenuController.h")
 #include "hub/MenuController.h"
-#define TV_HAS_HUB 1
-#endif
 #include "platform/Log.h"
 #include "progress/BodyModel.h"
 #include "progress/LoadSave.h"
@@ -31,16 +28,11 @@ void LoadSave::AddBodyFat(float _addBodyFat) {
 namespace {
 // The shape-value service of the hub's player avatar, or none with the reason.
 AllDNA* PlayerService(std::string& why) {
-#ifdef TV_HAS_HUB
   MenuController* hub = MenuController::instance.get();
   platform::GameObject* player = hub ? hub->PlayerDCA.get() : nullptr;
   AllDNA* dna = player ? player->GetComponentInChildren<AllDNA>(true) : nullptr;
   why = !hub ? "no hub controller" : !player ? "no player object" : "no shape-value service on the player";
   return dna;
-#else
-  why = "no hub controller";
-  return nullptr;
-#endif
 }
 
 // One guarded step: a failure anywhere in it logs "error" and the caller goes on.

@@ -3,15 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "appearance/AllDNA.h"
+#include "hub/MenuController.h"
 #include "platform/Avatar.h"
 #include "platform/AvatarData.h"
 #include "progress/LoadSave.h"
 #include "progress/ProgressFixture.h"
-
-#if __has_include("hub/MenuController.h")
-#include "hub/MenuController.h"
-#define TV_HAS_HUB 1
-#endif
 
 namespace {
 class AllDnaTest : public ProgressTest {
@@ -30,7 +26,6 @@ class AllDnaTest : public ProgressTest {
     d->ListenTo(*a);
     return {g, a, d};
   }
-#ifdef TV_HAS_HUB
   // The hub with its player: the save component holds 9000 XP per muscle and 10 % fat.
   Dressed MakeHubPlayer(const std::string& race = "G8M") {
     Dressed p = MakeAvatar("Player", race);
@@ -43,7 +38,6 @@ class AllDnaTest : public ProgressTest {
     MenuController::instance = hub;
     return p;
   }
-#endif
   float Value(platform::Avatar* a, const char* name) { return a->GetShapeValue(name).value_or(-1); }
 };
 }  // namespace
@@ -104,7 +98,6 @@ TEST_F(AllDnaTest, AMeshWithoutBlendshapesBakesNothing) {
   EXPECT_EQ(avatar->BuildCount(), builds);
 }
 
-#ifdef TV_HAS_HUB
 TEST_F(AllDnaTest, EveryBuildAppliesTheBodyModelToTheHubPlayerWhoeverRaisedIt) {
   Dressed player = MakeHubPlayer();
   Dressed other = MakeAvatar("Trainer");
@@ -135,4 +128,3 @@ TEST_F(AllDnaTest, AValueTheAvatarLacksFailsItsStepAndTheNextStepRuns) {
   EXPECT_EQ(platform::Log::CountCaptured("body model step \"MuscleTones\""), 1);
   EXPECT_EQ(platform::Log::CountCaptured("body model step \"SWOLE\""), 0);
 }
-#endif
