@@ -30,8 +30,7 @@ class AllDnaTest : public ProgressTest {
   Dressed MakeHubPlayer(const std::string& race = "G8M") {
     Dressed p = MakeAvatar("Player", race);
     auto* save = p.object->AddComponent<LoadSave>();
-    save->saveData.Muscles = DefaultMuscles();
-    for (auto& m : save->saveData.Muscles) m.xp = 9000;
+    save->saveData.Muscles = MusclesAt(9000);
     save->saveData.bodyFatPercent = 10;
     auto* hub = engine.CreateObject("Hub")->AddComponent<MenuController>();
     hub->PlayerDCA = p.object;

@@ -1,19 +1,12 @@
 // The body model and the symmetries from the muscles' XP and the body fat.
 #include <gtest/gtest.h>
 
+#include "ProgressFixture.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "progress/BodyModel.h"
 #include "progress/LoadSave.h"
 #include "progress/XpTable.h"
-
-namespace {
-std::vector<MuscleData> MusclesAt(int xp) {
-  auto m = DefaultMuscles();
-  for (auto& x : m) x.xp = xp;
-  return m;
-}
-}  // namespace
 
 TEST(BodyModel, ShapeValuesFromLevelsAndFat) {
   const std::vector<int> t = MakeXpTable();

@@ -49,8 +49,7 @@ TEST_F(StatCard, HiddenWhenCreatedAndFilledWithWholeNumbers) {
 TEST_F(StatCard, PlayerCardReadsTheRecordAndTheSymmetries) {
   auto* save = engine.CreateObject("Player")->AddComponent<LoadSave>();
   save->saveData.Name = "Zoli";
-  save->saveData.Muscles = DefaultMuscles();
-  for (auto& m : save->saveData.Muscles) m.xp = 9000;
+  save->saveData.Muscles = MusclesAt(9000);
   save->saveData.Muscles[7].xp = 150;
   save->saveData.bodyFatPercent = 10;
   save->SetCharacterWeight();

@@ -1,19 +1,12 @@
 // The XP table, muscle levels and the player level at their boundaries.
 #include <gtest/gtest.h>
 
+#include "ProgressFixture.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "progress/BodyModel.h"
 #include "progress/LoadSave.h"
 #include "progress/XpTable.h"
-
-namespace {
-std::vector<MuscleData> MusclesAt(int xp) {
-  auto m = DefaultMuscles();
-  for (auto& x : m) x.xp = xp;
-  return m;
-}
-}  // namespace
 
 TEST(XpTable, EntriesFollowTheStepRule) {
   const std::vector<int> t = MakeXpTable();

@@ -8,6 +8,14 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "progress/MuscleData.h"
+
+// The eleven muscles of the fixed order, each at `xp`.
+inline std::vector<MuscleData> MusclesAt(int xp) {
+  auto m = DefaultMuscles();
+  for (auto& x : m) x.xp = xp;
+  return m;
+}
 
 class ProgressTest : public ::testing::Test {
  protected:
