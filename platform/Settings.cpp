@@ -71,16 +71,24 @@ std::string ColumnText(sqlite3_stmt* st, int column) {
   return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(st, column))) : std::string();
 }
 
-std::optional<Value> Decode(const std::string& kind, sqlite3_stmt* st, int column) {
+// Reads a stored value of `kind` into `out`; false when the value does not fit its kind.
+bool Decode(const std::string& kind, sqlite3_stmt* st, int column, Value& out) {
   int type = sqlite3_column_type(st, column);
-  if (kind == "string" && type == SQLITE_TEXT) return Value(ColumnText(st, column));
+  if (kind == "string" && type == SQLITE_TEXT) {
+    out = ColumnText(st, column);
+    return true;
+  }
   if (kind == "int" && type == SQLITE_INTEGER) {
     sqlite3_int64 v = sqlite3_column_int64(st, column);
-    if (v >= INT_MIN && v <= INT_MAX) return Value(static_cast<int>(v));
+    if (v < INT_MIN || v > INT_MAX) return false;
+    out = static_cast<int>(v);
+    return true;
   }
-  if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
-    return Value(static_cast<float>(sqlite3_column_double(st, column)));
-  return std::nullopt;
+  if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+    out = static_cast<float>(sqlite3_column_double(st, column));
+    return true;
+  }
+  return false;
 }
 
 std::string UtcStamp() {
@@ -242,8 +250,9 @@ struct Settings::Impl {
       rc = sqlite3_step(st);
       if (rc != SQLITE_ROW) break;
       std::string key = ColumnText(st, 0), kind = ColumnText(st, 1);
-      if (auto v = Decode(kind, st, 2))
-        values.insert_or_assign(std::move(key), std::move(*v));
+      Value v;
+      if (Decode(kind, st, 2, v))
+        values.insert_or_assign(std::move(key), std::move(v));
       else
         Debug::LogError("Settings: key " + Shown(key) + " in " + where + " holds a value that is not of its kind '" +
                         kind + "'; it reads as absent");
