@@ -230,7 +230,8 @@ struct Settings::Impl {
     return Failure::None;
   }
 
-  // `orElse` stands for codes that say nothing about the file itself (a failed statement).
+  // A plain SQL error means `orElse`: where a statement over the file's tables fails, the file
+  // is not ours.
   Failure Fail(int rc, std::string& why, Failure orElse = Failure::Unavailable) {
     why = Error(rc);
     Failure f = Classify(rc);
