@@ -100,13 +100,14 @@ void TweenManager::Place(const TweenId& seq, const TweenId& child, int mode, flo
     Debug::LogError("Sequence: cannot place a tween that has already started");
     return;
   }
-  if (k.loops < 0) {
+  Cold& kc = C(ch);
+  if (kc.loops < 0) {
     Debug::LogError("Sequence: a tween inside a sequence cannot loop forever; it plays once");
-    k.loops = 1;
+    kc.loops = 1;
   }
   k.flags |= kNested;
   k.flags &= static_cast<uint16_t>(~kPaused);
-  k.parent = s;
+  kc.parent = s;
   dirty_ = true;
   Cold& c = C(s);
   double start = mode == kAppend ? c.seqDuration : mode == kJoin ? c.lastStart : std::max(0.0, double(time));
@@ -154,12 +155,12 @@ void TweenManager::Rewind(uint32_t s, bool writeStart) {
     Hot& k = H(it.child);
     if (!(k.flags & kAlive)) continue;
     k.time = 0;
-    k.completed = 0;
+    C(it.child).completed = 0;
     k.flags &= static_cast<uint16_t>(~(kStarted | kDone));
     if (k.flags & kSequence)
       Rewind(it.child, writeStart);
     else if (writeStart && (k.flags & kHasStart))
-      WriteExact(it.child, k.from);
+      WriteExact(k, k.from);
   }
 }
 
@@ -198,12 +199,13 @@ void TweenManager::DriveChildren(uint32_t s, double pos, bool backward, uint32_t
 
 void TweenManager::GotoSequence(uint32_t s, double time) {
   Hot& h = H(s);
-  const uint32_t gen = h.gen;
+  Cold& c = C(s);
+  const uint32_t gen = c.gen;
   bool backward = false;
   if (!Enter(s, time, backward)) return;
-  const double loop = C(s).seqDuration;
-  const bool yoyo = h.loopType == LoopType::Yoyo;
-  const LoopPoint p = Locate(h, loop);
+  const double loop = c.seqDuration;
+  const bool yoyo = c.loopType == LoopType::Yoyo;
+  const LoopPoint p = Locate(s, loop);
 
   if (backward) {
     // Played back by an outer sequence: only positions and OnUpdate.
@@ -211,21 +213,21 @@ void TweenManager::GotoSequence(uint32_t s, double time) {
     const double at = p.finished ? ((yoyo && p.loop % 2 == 0) ? 0.0 : loop) : (back ? loop - p.pos : p.pos);
     DriveChildren(s, at, true, gen);
     if (!Alive(s, gen)) return;
-    h.completed = p.loop;
+    c.completed = p.loop;
     if (!p.finished) h.flags &= static_cast<uint16_t>(~kDone);
     Fire(s, gen, &Cold::onUpdate, kOnUpdate);
     return;
   }
 
   // Finish every loop the clock has passed, then place the children in the present one.
-  while (h.completed < p.loop) {
-    const bool back = yoyo && (h.completed & 1);
+  while (c.completed < p.loop) {
+    const bool back = yoyo && (c.completed & 1);
     DriveChildren(s, back ? 0.0 : loop, back, gen);
     if (!Alive(s, gen)) return;
-    ++h.completed;
+    ++c.completed;
     if (!Fire(s, gen, &Cold::onStepComplete, kOnStep)) return;
-    if (p.finished && h.completed >= p.loop) break;
-    if (!(yoyo && (h.completed & 1))) {
+    if (p.finished && c.completed >= p.loop) break;
+    if (!(yoyo && (c.completed & 1))) {
       Rewind(s, !yoyo);
       if (!Alive(s, gen)) return;
     }

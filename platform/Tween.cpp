@@ -25,14 +25,14 @@ float TweenId::Elapsed() const {
   if (!manager_) return 0.0f;
   uint32_t s = manager_->Resolve(*this);
   if (s == TweenManager::kNone) return 0.0f;
-  const auto& h = manager_->H(s);
-  return h.time > h.delay ? static_cast<float>(h.time - h.delay) : 0.0f;
+  const double played = manager_->H(s).time - manager_->C(s).delay;
+  return played > 0 ? static_cast<float>(played) : 0.0f;
 }
 
 int TweenId::CompletedLoops() const {
   if (!manager_) return 0;
   uint32_t s = manager_->Resolve(*this);
-  return s == TweenManager::kNone ? 0 : manager_->H(s).completed;
+  return s == TweenManager::kNone ? 0 : manager_->C(s).completed;
 }
 
 void TweenId::Kill(bool complete) const {
@@ -61,14 +61,21 @@ uint32_t TweenManager::Alloc(uint8_t kind, float duration) {
     s = slotCount_++;
   }
   Hot& h = H(s);
-  uint32_t gen = h.gen + 1;
+  Cold& c = C(s);
+  uint32_t gen = c.gen + 1;
   if (gen == 0) gen = 1;  // generation 0 is the empty handle's
-  h = Hot{};
-  h.gen = gen;
+  h.time = h.loopStart = h.loopEnd = h.invDuration = 0;
+  for (int i = 0; i < 4; ++i) h.from[i] = h.to[i] = 0.0f;  // unused lanes stay 0
   h.flags = kAlive;
-  h.kind = kind;
-  h.duration = NonNegative(duration);
   h.ease = defaultEase_;
+  h.kind = kind;
+  c.gen = gen;
+  c.parent = kNone;
+  c.duration = NonNegative(duration);
+  c.delay = 0;
+  c.loops = 1;
+  c.completed = 0;
+  c.loopType = LoopType::Restart;
   order_.push_back(s);
   return s;
 }
@@ -77,9 +84,9 @@ void TweenManager::Release(uint32_t s) {
   Hot& h = H(s);
   Cold& c = C(s);
   for (const Item& it : c.items)
-    if (it.child != kNone && H(it.child).parent == s) Release(it.child);
-  c.setter = std::monostate{};
-  c.getter = std::monostate{};
+    if (it.child != kNone && C(it.child).parent == s) Release(it.child);
+  h.setter.Reset();
+  c.getter.Reset();
   c.onStart = nullptr;
   c.onUpdate = nullptr;
   c.onStepComplete = nullptr;
@@ -87,10 +94,10 @@ void TweenManager::Release(uint32_t s) {
   c.items.clear();
   c.seqDuration = 0;
   c.lastStart = 0;
-  if ((h.flags & kAlive) && ++h.gen == 0) h.gen = 1;
+  if ((h.flags & kAlive) && ++c.gen == 0) c.gen = 1;
   h.flags = 0;
-  h.parent = kNone;
   h.link = nullptr;
+  c.parent = kNone;
   free_.push_back(s);
 }
 
@@ -118,14 +125,15 @@ uint32_t TweenManager::Resolve(const TweenId& t) const {
 
 bool TweenManager::Alive(uint32_t s, uint32_t gen) const {
   const Hot& h = H(s);
-  return h.gen == gen && (h.flags & kAlive) && (!(h.flags & kLinked) || h.link);
+  return C(s).gen == gen && (h.flags & kAlive) && (!(h.flags & kLinked) || h.link);
 }
 
 void TweenManager::MarkDead(uint32_t s) {
   Hot& h = H(s);
   if (!(h.flags & kAlive)) return;
   h.flags &= static_cast<uint16_t>(~kAlive);
-  if (++h.gen == 0) h.gen = 1;
+  Cold& c = C(s);
+  if (++c.gen == 0) c.gen = 1;
   dirty_ = true;
   if (h.flags & kSequence) KillChildren(s);
 }
@@ -139,8 +147,9 @@ void TweenManager::KillSlot(uint32_t s, bool complete) {
   }
   ++depth_;
   h.flags |= kKilling;
-  const uint32_t gen = h.gen;
-  if (h.loops < 0) h.loops = h.completed + 1;  // forever: the end of the present loop
+  Cold& c = C(s);
+  const uint32_t gen = c.gen;
+  if (c.loops < 0) c.loops = c.completed + 1;  // forever: the end of the present loop
   Goto(s, std::max(h.time, Span(s)));
   if (Alive(s, gen)) MarkDead(s);
   --depth_;
@@ -187,69 +196,36 @@ Tween TweenManager::MakeTween(uint8_t kind, const float* end, float duration, Se
   const uint32_t s = Alloc(kind, duration);
   Hot& h = H(s);
   for (int i = 0; i < kind; ++i) h.to[i] = end[i];
-  Cold& c = C(s);
-  c.setter = std::move(setter);
-  c.getter = std::move(getter);
-  return Tween(this, s, h.gen);
+  h.setter = std::move(setter);
+  C(s).getter = std::move(getter);
+  return Tween(this, s, C(s).gen);
 }
 
-namespace {
-template <size_t I, class V, class F>
-V Wrap(F&& f) {
-  if (!f) return V{};
-  return V(std::in_place_index<I>, std::forward<F>(f));
-}
-}  // namespace
-
-Tween TweenManager::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
-  return MakeTween(1, &end, duration, Wrap<1, Setter>(std::move(setter)), Wrap<1, Getter>(std::move(getter)));
-}
-
-Tween TweenManager::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
-                       float duration) {
-  const float v[2] = {end.x, end.y};
-  return MakeTween(2, v, duration, Wrap<2, Setter>(std::move(setter)), Wrap<2, Getter>(std::move(getter)));
-}
-
-Tween TweenManager::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
-                       float duration) {
-  const float v[3] = {end.x, end.y, end.z};
-  return MakeTween(3, v, duration, Wrap<3, Setter>(std::move(setter)), Wrap<3, Getter>(std::move(getter)));
-}
-
-Tween TweenManager::To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration) {
-  const float v[4] = {end.r, end.g, end.b, end.a};
-  return MakeTween(4, v, duration, Wrap<4, Setter>(std::move(setter)), Wrap<4, Getter>(std::move(getter)));
-}
-
-Tween TweenManager::To(float from, float to, float duration, std::function<void(float)> setter) {
-  Tween t = MakeTween(1, &to, duration, Wrap<1, Setter>(std::move(setter)), Getter{});
+void TweenManager::SetStart(const Tween& t, float from) {
   Hot& h = H(t.index_);
   h.from[0] = from;
   h.flags |= kHasStart;
-  return t;
 }
 
 platform::Sequence TweenManager::Sequence() {
   const uint32_t s = Alloc(0, 0);
   H(s).flags |= kSequence;
-  return platform::Sequence(this, s, H(s).gen);
+  return platform::Sequence(this, s, C(s).gen);
 }
 
 void TweenManager::SetDelay(const TweenId& t, float seconds) {
   uint32_t s = Resolve(t);
   if (s == kNone) return;
-  Hot& h = H(s);
-  if ((h.flags & (kStarted | kNested)) || h.time > 0) return;
-  h.delay = NonNegative(seconds);
+  if ((H(s).flags & (kStarted | kNested)) || H(s).time > 0) return;
+  C(s).delay = NonNegative(seconds);
 }
 
 void TweenManager::SetLoops(const TweenId& t, int loops, LoopType type) {
   uint32_t s = Resolve(t);
   if (s == kNone || (H(s).flags & kNested)) return;
-  Hot& h = H(s);
-  h.loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
-  h.loopType = type;
+  Cold& c = C(s);
+  c.loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+  c.loopType = type;
 }
 
 void TweenManager::SetLink(const TweenId& t, Object* owner) {
@@ -294,31 +270,46 @@ void TweenManager::SetEase(const TweenId& t, Ease e) {
 // ---------------------------------------------------------------- playback
 
 void TweenManager::Update(float dt) {
-  if (!(dt > 0.0f)) dt = 0.0f;
+  const double step = dt > 0.0f ? dt : 0.0;  // NaN reads as 0
   ++depth_;
   const size_t n = order_.size();  // tweens made by callbacks wait for the next frame
   for (size_t i = 0; i < n; ++i) {
     const uint32_t s = order_[i];
     Hot& h = H(s);
-    if ((h.flags & (kAlive | kNested | kPaused)) != kAlive) continue;
-    if ((h.flags & kLinked) && !h.link) {
+    const uint16_t f = h.flags;
+    if ((f & (kAlive | kNested | kPaused)) != kAlive) continue;
+    if ((f & kLinked) && !h.link) {
       MarkDead(s);
       continue;
     }
-    Goto(s, h.time + dt);
+    const double time = h.time + step;
+    if ((f & (kStarted | kSequence)) != kStarted || !(time < h.loopEnd)) {
+      Goto(s, time);
+      continue;
+    }
+    h.time = time;
+    float x = static_cast<float>((time - h.loopStart) * h.invDuration);
+    if (f & kBackward) x = 1.0f - x;
+    const float e = EaseValue(h.ease, x);
+    if (h.kind == 1) {
+      if (h.setter) h.setter(h.from[0] + (h.to[0] - h.from[0]) * e, 0.0f, 0.0f, 0.0f);
+    } else {
+      WriteEased(h, e);
+    }
+    if (f & kOnUpdate) Fire(s, C(s).gen, &Cold::onUpdate, kOnUpdate);
   }
   --depth_;
   if (depth_ == 0 && dirty_) Compact();
 }
 
 double TweenManager::LoopDuration(uint32_t s) const {
-  const Hot& h = H(s);
-  return (h.flags & kSequence) ? chunks_[s >> kChunkBits]->cold[s & (kChunkSize - 1)].seqDuration : h.duration;
+  const Cold& c = C(s);
+  return (H(s).flags & kSequence) ? c.seqDuration : c.duration;
 }
 
 double TweenManager::Span(uint32_t s) const {
-  const Hot& h = H(s);
-  return h.delay + LoopDuration(s) * (h.loops > 0 ? h.loops : 1);
+  const Cold& c = C(s);
+  return c.delay + LoopDuration(s) * (c.loops > 0 ? c.loops : 1);
 }
 
 void TweenManager::Goto(uint32_t s, double time) {
@@ -338,58 +329,34 @@ bool TweenManager::TakeStart(uint32_t s, uint32_t gen) {
   h.flags |= kStarted;
   if (!(h.flags & kHasStart)) {
     h.flags |= kHasStart;
-    Cold& c = C(s);
-    switch (c.getter.index()) {
-      case 1: h.from[0] = std::get<1>(c.getter)(); break;
-      case 2: {
-        Vector2 v = std::get<2>(c.getter)();
-        h.from[0] = v.x, h.from[1] = v.y;
-        break;
-      }
-      case 3: {
-        Vector3 v = std::get<3>(c.getter)();
-        h.from[0] = v.x, h.from[1] = v.y, h.from[2] = v.z;
-        break;
-      }
-      case 4: {
-        Color v = std::get<4>(c.getter)();
-        h.from[0] = v.r, h.from[1] = v.g, h.from[2] = v.b, h.from[3] = v.a;
-        break;
-      }
-      default: break;  // no getter: the start value was given
-    }
+    Getter& get = C(s).getter;
+    if (get) get(h.from);  // no getter: the start value was given
     if (!Alive(s, gen)) return false;
   }
   return Fire(s, gen, &Cold::onStart, kOnStart);
 }
 
-void TweenManager::WriteExact(uint32_t s, const float* v) {
-  Setter& set = C(s).setter;
-  switch (set.index()) {
-    case 1: std::get<1>(set)(v[0]); break;
-    case 2: std::get<2>(set)(Vector2{v[0], v[1]}); break;
-    case 3: std::get<3>(set)(Vector3{v[0], v[1], v[2]}); break;
-    case 4: std::get<4>(set)(Color{v[0], v[1], v[2], v[3]}); break;
-    default: break;
-  }
+void TweenManager::WriteExact(Hot& h, const float* v) {
+  if (h.setter) h.setter(v[0], v[1], v[2], v[3]);
 }
 
-void TweenManager::WriteEased(uint32_t s, float e) {
-  const Hot& h = H(s);
+void TweenManager::WriteEased(Hot& h, float e) {
   float v[4];
-  for (int i = 0; i < h.kind; ++i) v[i] = h.from[i] + (h.to[i] - h.from[i]) * e;
-  WriteExact(s, v);
+  for (int i = 0; i < 4; ++i) v[i] = h.from[i] + (h.to[i] - h.from[i]) * e;
+  WriteExact(h, v);
 }
 
-TweenManager::LoopPoint TweenManager::Locate(const Hot& h, double loop) const {
-  const double play = h.time > h.delay ? h.time - h.delay : 0.0;
+TweenManager::LoopPoint TweenManager::Locate(uint32_t s, double loop) const {
+  const Cold& c = C(s);
+  const double time = H(s).time;
+  const double play = time > c.delay ? time - c.delay : 0.0;
   LoopPoint p;
   if (loop <= 0) {
     p.finished = true;
-    p.loop = h.loops >= 0 ? h.loops : 1;
-  } else if (h.loops >= 0 && play + kEps >= loop * h.loops) {
+    p.loop = c.loops >= 0 ? c.loops : 1;
+  } else if (c.loops >= 0 && play + kEps >= loop * c.loops) {
     p.finished = true;
-    p.loop = h.loops;
+    p.loop = c.loops;
   } else {
     p.loop = static_cast<int32_t>(std::floor((play + kEps) / loop));
     p.pos = std::clamp(play - p.loop * loop, 0.0, loop);
@@ -402,42 +369,51 @@ bool TweenManager::Enter(uint32_t s, double time, bool& backward) {
   backward = time < h.time;
   h.time = time;
   if (backward) return (h.flags & kHasStart) != 0;  // never started: nothing to show
-  if (time + kEps < h.delay) return false;
-  return (h.flags & kStarted) || TakeStart(s, h.gen);
+  if (time + kEps < C(s).delay) return false;
+  return (h.flags & kStarted) || TakeStart(s, C(s).gen);
 }
 
 void TweenManager::Finish(uint32_t s) {
   Hot& h = H(s);
   if (h.flags & kDone) return;
   h.flags |= kDone;
-  if (h.parent == kNone) MarkDead(s);  // inside a sequence it may play again next loop
+  if (C(s).parent == kNone) MarkDead(s);  // inside a sequence it may play again next loop
   if (h.flags & kOnComplete) C(s).onComplete();
 }
 
 void TweenManager::GotoTween(uint32_t s, double time) {
   Hot& h = H(s);
-  const uint32_t gen = h.gen;
+  Cold& c = C(s);
+  const uint32_t gen = c.gen;
   bool backward = false;
   if (!Enter(s, time, backward)) return;
-  const double loop = h.duration;
-  const LoopPoint p = Locate(h, loop);
+  const double loop = c.duration;
+  const LoopPoint p = Locate(s, loop);
   if (p.finished) {
-    const bool endsAtStart = h.loopType == LoopType::Yoyo && p.loop % 2 == 0;
-    WriteExact(s, endsAtStart ? h.from : h.to);
+    const bool endsAtStart = c.loopType == LoopType::Yoyo && p.loop % 2 == 0;
+    WriteExact(h, endsAtStart ? h.from : h.to);
   } else {
+    // Remember the present loop's window for the frames that stay inside it.
+    const bool back = c.loopType == LoopType::Yoyo && (p.loop & 1);
+    h.loopStart = c.delay + p.loop * loop;
+    h.loopEnd = h.loopStart + loop - kEps;  // frames before this stay inside the loop
+    h.invDuration = 1.0 / loop;
+    if (back)
+      h.flags |= kBackward;
+    else
+      h.flags &= static_cast<uint16_t>(~kBackward);
     const float f = static_cast<float>(p.pos / loop);
-    const bool back = h.loopType == LoopType::Yoyo && (p.loop & 1);
-    WriteEased(s, EaseValue(h.ease, back ? 1.0f - f : f));
+    WriteEased(h, EaseValue(h.ease, back ? 1.0f - f : f));
   }
   if (!Fire(s, gen, &Cold::onUpdate, kOnUpdate)) return;
   if (backward) {
     // Played back by a sequence: only the value and OnUpdate.
-    h.completed = p.loop;
+    c.completed = p.loop;
     if (!p.finished) h.flags &= static_cast<uint16_t>(~kDone);
     return;
   }
-  while (h.completed < p.loop) {
-    ++h.completed;
+  while (c.completed < p.loop) {
+    ++c.completed;
     if (!Fire(s, gen, &Cold::onStepComplete, kOnStep)) return;
   }
   if (p.finished) Finish(s);

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <variant>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/Ease.h"
@@ -26,6 +28,148 @@ enum class LoopType : uint8_t {
 };
 
 using TweenCallback = std::function<void()>;
+
+namespace detail {
+
+// A callable stored in place when small (a pointer, a handle and the like; larger ones go to the
+// heap once, when stored). Calls pass their floats in registers, which keeps a setter call cheap.
+template <class Sig>
+class InlineFunction;
+
+template <class R, class... A>
+class InlineFunction<R(A...)> {
+ public:
+  InlineFunction() = default;
+  template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, InlineFunction>)
+  explicit InlineFunction(F&& f) {
+    Emplace(std::forward<F>(f));
+  }
+  InlineFunction(InlineFunction&& o) noexcept { Take(o); }
+  InlineFunction& operator=(InlineFunction&& o) noexcept {
+    if (this != &o) {
+      Reset();
+      Take(o);
+    }
+    return *this;
+  }
+  InlineFunction(const InlineFunction&) = delete;
+  InlineFunction& operator=(const InlineFunction&) = delete;
+  ~InlineFunction() { Reset(); }
+
+  explicit operator bool() const { return invoke_ != nullptr; }
+  R operator()(A... a) { return invoke_(buf_, a...); }
+  void Reset() {
+    if (manage_) manage_(buf_, nullptr);
+    invoke_ = nullptr;
+    manage_ = nullptr;
+  }
+
+ private:
+  static constexpr size_t kSize = 24;
+
+  template <class F>
+  void Emplace(F&& f) {
+    using D = std::decay_t<F>;
+    if constexpr (sizeof(D) <= kSize && alignof(D) <= alignof(void*) && std::is_nothrow_move_constructible_v<D>) {
+      ::new (static_cast<void*>(buf_)) D(std::forward<F>(f));
+      invoke_ = [](void* p, A... a) -> R { return (*static_cast<D*>(p))(a...); };
+      manage_ = [](void* self, void* from) {
+        if (from) {  // move `from` into `self`
+          ::new (self) D(std::move(*static_cast<D*>(from)));
+          static_cast<D*>(from)->~D();
+        } else {
+          static_cast<D*>(self)->~D();
+        }
+      };
+    } else {
+      ::new (static_cast<void*>(buf_)) D*(new D(std::forward<F>(f)));
+      invoke_ = [](void* p, A... a) -> R { return (**static_cast<D**>(p))(a...); };
+      manage_ = [](void* self, void* from) {
+        if (from)
+          ::new (self) D*(*static_cast<D**>(from));
+        else
+          delete *static_cast<D**>(self);
+      };
+    }
+  }
+  void Take(InlineFunction& o) {
+    if (o.manage_) o.manage_(buf_, o.buf_);
+    invoke_ = o.invoke_;
+    manage_ = o.manage_;
+    o.invoke_ = nullptr;
+    o.manage_ = nullptr;
+  }
+
+  R (*invoke_)(void*, A...) = nullptr;
+  void (*manage_)(void* self, void* from) = nullptr;
+  alignas(void*) unsigned char buf_[kSize];
+};
+
+// Values a tween can move, as up to four floats.
+template <class T>
+struct TweenValue;
+template <>
+struct TweenValue<float> {
+  static constexpr uint8_t kSize = 1;
+  static float Make(float a, float, float, float) { return a; }
+  static void Split(float v, float* out) { out[0] = v; }
+};
+template <>
+struct TweenValue<Vector2> {
+  static constexpr uint8_t kSize = 2;
+  static Vector2 Make(float a, float b, float, float) { return {a, b}; }
+  static void Split(Vector2 v, float* out) { out[0] = v.x, out[1] = v.y; }
+};
+template <>
+struct TweenValue<Vector3> {
+  static constexpr uint8_t kSize = 3;
+  static Vector3 Make(float a, float b, float c, float) { return {a, b, c}; }
+  static void Split(Vector3 v, float* out) { out[0] = v.x, out[1] = v.y, out[2] = v.z; }
+};
+template <>
+struct TweenValue<Color> {
+  static constexpr uint8_t kSize = 4;
+  static Color Make(float a, float b, float c, float d) { return {a, b, c, d}; }
+  static void Split(Color v, float* out) { out[0] = v.r, out[1] = v.g, out[2] = v.b, out[3] = v.a; }
+};
+
+using TweenSetter = InlineFunction<void(float, float, float, float)>;
+using TweenGetter = InlineFunction<void(float*)>;
+
+template <class F>
+bool IsEmptyCallable(const F& f) {
+  if constexpr (std::is_same_v<F, std::nullptr_t>) return true;
+  else if constexpr (std::is_pointer_v<F> || std::is_member_pointer_v<F>) return f == nullptr;
+  else if constexpr (requires { typename F::result_type; std::is_constructible_v<bool, const F&>; }) return !f;
+  else return false;
+}
+
+template <class T, class S>
+TweenSetter MakeSetter(S&& set) {
+  if (IsEmptyCallable(set)) return {};
+  if constexpr (std::is_same_v<std::decay_t<S>, std::nullptr_t>) {
+    return {};
+  } else {
+    return TweenSetter([f = std::forward<S>(set)](float a, float b, float c, float d) mutable {
+      f(TweenValue<T>::Make(a, b, c, d));
+    });
+  }
+}
+
+template <class T, class G>
+TweenGetter MakeGetter(G&& get) {
+  if (IsEmptyCallable(get)) return {};
+  return TweenGetter([f = std::forward<G>(get)](float* out) mutable { TweenValue<T>::Split(f(), out); });
+}
+
+}  // namespace detail
+
+// A setter takes the tweened value (or is nullptr); a getter returns it.
+template <class F, class T>
+concept TweenSetterFor = std::is_same_v<std::decay_t<F>, std::nullptr_t> || std::is_invocable_v<std::decay_t<F>&, T>;
+template <class F, class T>
+concept TweenGetterFor = std::is_invocable_r_v<T, std::decay_t<F>&>;
 
 // What every tween handle can do. A handle is a small value (manager, slot, generation): once
 // its tween is over, killed or reclaimed, every call is a harmless no-op and IsActive() is false.
@@ -114,13 +258,36 @@ class TweenManager {
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
 
-  // A tween from the getter's value (read when the tween starts, after its delay) to `end`.
-  Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
-  Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float duration);
-  Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration);
-  Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration);
-  // A tween of a value only the setter sees (it may be empty): a plain timer or a throw-away value.
-  Tween To(float from, float to, float duration, std::function<void(float)> setter);
+  // A tween from the getter's value (read when the tween starts, after its delay) to `end`,
+  // written through the setter every frame. Values: float, Vector2, Vector3, Color.
+  template <class G, class S>
+    requires TweenGetterFor<G, float> && TweenSetterFor<S, float>
+  Tween To(G&& getter, S&& setter, float end, float duration) {
+    return Make<float>(std::forward<G>(getter), std::forward<S>(setter), end, duration);
+  }
+  template <class G, class S>
+    requires TweenGetterFor<G, Vector2> && TweenSetterFor<S, Vector2>
+  Tween To(G&& getter, S&& setter, Vector2 end, float duration) {
+    return Make<Vector2>(std::forward<G>(getter), std::forward<S>(setter), end, duration);
+  }
+  template <class G, class S>
+    requires TweenGetterFor<G, Vector3> && TweenSetterFor<S, Vector3>
+  Tween To(G&& getter, S&& setter, Vector3 end, float duration) {
+    return Make<Vector3>(std::forward<G>(getter), std::forward<S>(setter), end, duration);
+  }
+  template <class G, class S>
+    requires TweenGetterFor<G, Color> && TweenSetterFor<S, Color>
+  Tween To(G&& getter, S&& setter, Color end, float duration) {
+    return Make<Color>(std::forward<G>(getter), std::forward<S>(setter), end, duration);
+  }
+  // A tween of a value only the setter sees (it may be nullptr): a throw-away value or a timer.
+  template <class S>
+    requires TweenSetterFor<S, float>
+  Tween To(float from, float to, float duration, S&& setter) {
+    Tween t = MakeTween(1, &to, duration, detail::MakeSetter<float>(std::forward<S>(setter)), {});
+    SetStart(t, from);
+    return t;
+  }
   // A plain timer: nothing is written; use its callbacks.
   Tween Timer(float seconds) { return To(0.0f, 1.0f, seconds, nullptr); }
   platform::Sequence Sequence();
@@ -165,38 +332,41 @@ class TweenManager {
     kOnUpdate = 1 << 10,
     kOnStep = 1 << 11,
     kOnComplete = 1 << 12,
+    kBackward = 1 << 13,  // the present loop runs from the end value to the start value
   };
 
-  // The part of a tween read every frame.
+  using Setter = detail::TweenSetter;
+  using Getter = detail::TweenGetter;
+  // What a running tween reads every frame. Inside its present loop a frame costs one subtraction,
+  // one multiplication, the ease and the setter; loop ends and everything else take the full path.
   struct Hot {
-    double time = 0;  // seconds since creation (or since its start in its sequence), delay included
-    float duration = 0;
-    float delay = 0;
-    int32_t loops = 1;
-    int32_t completed = 0;
-    uint32_t gen = 0;
+    double time = 0;       // seconds since creation (or since its start in its sequence), delay included
+    double loopStart = 0;  // the present loop's window, valid once started
+    double loopEnd = 0;    // less the boundary margin
+    double invDuration = 0;
     uint16_t flags = 0;
     Ease ease = kDefaultEase;
-    LoopType loopType = LoopType::Restart;
-    uint8_t kind = 0;  // number of float components: 1 float, 2 Vector2, 3 Vector3, 4 Color
-    uint32_t parent = kNone;
+    uint8_t kind = 0;  // number of floats the value has: 1 float, 2 Vector2, 3 Vector3, 4 Color
     Handle<Object> link;
     float from[4] = {};
     float to[4] = {};
+    Setter setter;
   };
-  using Setter = std::variant<std::monostate, std::function<void(float)>, std::function<void(Vector2)>,
-                              std::function<void(Vector3)>, std::function<void(Color)>>;
-  using Getter = std::variant<std::monostate, std::function<float()>, std::function<Vector2()>,
-                              std::function<Vector3()>, std::function<Color()>>;
   struct Item {
     double start = 0;
     uint32_t child = kNone;  // kNone: a callback
     bool fired = false;
     TweenCallback fn;
   };
-  // The part of a tween touched only on events.
+  // The rest, touched on starts, loop ends, callbacks and handle calls.
   struct Cold {
-    Setter setter;
+    uint32_t gen = 0;
+    uint32_t parent = kNone;
+    float duration = 0;
+    float delay = 0;
+    int32_t loops = 1;
+    int32_t completed = 0;
+    LoopType loopType = LoopType::Restart;
     Getter getter;
     TweenCallback onStart, onUpdate, onStepComplete, onComplete;
     std::vector<Item> items;  // sequences: sorted by start, stable
@@ -212,12 +382,21 @@ class TweenManager {
   Hot& H(uint32_t s) { return chunks_[s >> kChunkBits]->hot[s & (kChunkSize - 1)]; }
   const Hot& H(uint32_t s) const { return chunks_[s >> kChunkBits]->hot[s & (kChunkSize - 1)]; }
   Cold& C(uint32_t s) { return chunks_[s >> kChunkBits]->cold[s & (kChunkSize - 1)]; }
+  const Cold& C(uint32_t s) const { return chunks_[s >> kChunkBits]->cold[s & (kChunkSize - 1)]; }
 
   // Slots.
   uint32_t Alloc(uint8_t kind, float duration);
   void Release(uint32_t s);
   void Compact();
   Tween MakeTween(uint8_t kind, const float* end, float duration, Setter setter, Getter getter);
+  template <class T, class G, class S>
+  Tween Make(G&& getter, S&& setter, T end, float duration) {
+    float v[4] = {};
+    detail::TweenValue<T>::Split(end, v);
+    return MakeTween(detail::TweenValue<T>::kSize, v, duration, detail::MakeSetter<T>(std::forward<S>(setter)),
+                     detail::MakeGetter<T>(std::forward<G>(getter)));
+  }
+  void SetStart(const Tween& t, float from);
   uint32_t Resolve(const TweenId& t) const;  // kNone when not active
   bool Alive(uint32_t s, uint32_t gen) const;
   void MarkDead(uint32_t s);
@@ -237,15 +416,15 @@ class TweenManager {
     bool finished = false;
     double pos = 0;  // seconds into the present loop
   };
-  LoopPoint Locate(const Hot& h, double loopDuration) const;
+  LoopPoint Locate(uint32_t s, double loopDuration) const;
   bool Enter(uint32_t s, double time, bool& backward);  // false: nothing to play yet
   void Finish(uint32_t s);
   void Goto(uint32_t s, double time);
   void GotoTween(uint32_t s, double time);
   void GotoSequence(uint32_t s, double time);
   bool TakeStart(uint32_t s, uint32_t gen);  // false when a callback killed it
-  void WriteEased(uint32_t s, float eased);
-  void WriteExact(uint32_t s, const float* v);
+  static void WriteEased(Hot& h, float eased);
+  static void WriteExact(Hot& h, const float* v);
   bool Fire(uint32_t s, uint32_t gen, TweenCallback Cold::*which, Flag has);
   double Span(uint32_t s) const;  // delay plus every loop; one loop when it loops forever
   double LoopDuration(uint32_t s) const;

@@ -1,6 +1,8 @@
 // Tween timing on the simulated clock: eases, delays, loops, overlap order, links, kills.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -375,6 +377,23 @@ TEST_F(TweenTest, ThrowAwayValueAndTimer) {
   engine.Advance(1.0);
   EXPECT_EQ(done, 1);
   EXPECT_FALSE(timer.IsActive());
+}
+
+TEST_F(TweenTest, SettersAndGettersOfAnySizeOrKind) {
+  std::array<float, 16> big{};
+  big[15] = 2.0f;
+  float out = 0, fromStd = 0;
+  tweens.To([big] { return big[15]; }, [big, &out](float v) { out = v + big[15]; }, 4.0f, 1.0f)
+      .SetEase(Ease::Linear);
+  std::function<void(float)> stdSetter = [&](float v) { fromStd = v; };
+  std::function<void(float)> empty;
+  tweens.To(0.0f, 8.0f, 1.0f, stdSetter).SetEase(Ease::Linear);
+  Tween silent = tweens.To(0.0f, 1.0f, 1.0f, empty);
+  engine.Step(0.5f);
+  EXPECT_EQ(out, 5.0f);  // from 2 to 4 at half time, plus the captured 2
+  EXPECT_EQ(fromStd, 4.0f);
+  EXPECT_TRUE(silent.IsActive());
+  tweens.KillAll();
 }
 
 TEST_F(TweenTest, EmptyHandlesAndZeroDurationsAreHarmless) {
