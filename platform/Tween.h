@@ -165,6 +165,34 @@ TweenGetter MakeGetter(G&& get) {
 
 }  // namespace detail
 
+namespace detail {
+template <class E>
+struct ValueOf {
+  using type = void;
+};
+template <class E>
+  requires std::is_arithmetic_v<E>
+struct ValueOf<E> {
+  using type = float;
+};
+template <>
+struct ValueOf<Vector2> {
+  using type = Vector2;
+};
+template <>
+struct ValueOf<Vector3> {
+  using type = Vector3;
+};
+template <>
+struct ValueOf<Color> {
+  using type = Color;
+};
+}  // namespace detail
+
+// The value type a tween to `E` moves (any number is a float); void when it cannot be tweened.
+template <class E>
+using TweenValueOf = typename detail::ValueOf<std::decay_t<E>>::type;
+
 // A setter takes the tweened value (or is nullptr); a getter returns it.
 template <class F, class T>
 concept TweenSetterFor = std::is_same_v<std::decay_t<F>, std::nullptr_t> || std::is_invocable_v<std::decay_t<F>&, T>;
@@ -260,25 +288,10 @@ class TweenManager {
 
   // A tween from the getter's value (read when the tween starts, after its delay) to `end`,
   // written through the setter every frame. Values: float, Vector2, Vector3, Color.
-  template <class G, class S>
-    requires TweenGetterFor<G, float> && TweenSetterFor<S, float>
-  Tween To(G&& getter, S&& setter, float end, float duration) {
-    return Make<float>(std::forward<G>(getter), std::forward<S>(setter), end, duration);
-  }
-  template <class G, class S>
-    requires TweenGetterFor<G, Vector2> && TweenSetterFor<S, Vector2>
-  Tween To(G&& getter, S&& setter, Vector2 end, float duration) {
-    return Make<Vector2>(std::forward<G>(getter), std::forward<S>(setter), end, duration);
-  }
-  template <class G, class S>
-    requires TweenGetterFor<G, Vector3> && TweenSetterFor<S, Vector3>
-  Tween To(G&& getter, S&& setter, Vector3 end, float duration) {
-    return Make<Vector3>(std::forward<G>(getter), std::forward<S>(setter), end, duration);
-  }
-  template <class G, class S>
-    requires TweenGetterFor<G, Color> && TweenSetterFor<S, Color>
-  Tween To(G&& getter, S&& setter, Color end, float duration) {
-    return Make<Color>(std::forward<G>(getter), std::forward<S>(setter), end, duration);
+  template <class G, class S, class E, class T = TweenValueOf<E>>
+    requires(!std::is_void_v<T>) && TweenGetterFor<G, T> && TweenSetterFor<S, T>
+  Tween To(G&& getter, S&& setter, E end, float duration) {
+    return Make<T>(std::forward<G>(getter), std::forward<S>(setter), T(end), duration);
   }
   // A tween of a value only the setter sees (it may be nullptr): a throw-away value or a timer.
   template <class S>
