@@ -250,14 +250,9 @@ void CheckPoses(Report& r, const LookData& look, int& poseCount) {
   if (read) poseCount = db.Count();
 }
 
-struct Place {
-  const char* inventoryPath;
-  ItemType type;
-};
-// The three workout places, by place index: 0 the beach, 1 the outside gym, 2 the inside gym.
-constexpr std::array<Place, 3> kPlaces = {{{"Menu/Inventory/Items/Workout/StreetWorkoutInventory", ItemType::StreetWorkout},
-                                           {"Menu/Inventory/Items/Workout/OutsideGymInventory", ItemType::OutsideGymWorkout},
-                                           {"Menu/Inventory/Items/Workout/InsideGymInventory", ItemType::InsideGymWorkout}}};
+// The item type of each workout place, by place index (0 beach, 1 outside gym, 2 inside gym).
+constexpr std::array<ItemType, 3> kPlaceTypes = {ItemType::StreetWorkout, ItemType::OutsideGymWorkout,
+                                                 ItemType::InsideGymWorkout};
 
 void CheckWorkout(Report& r, const LookData& look, const string& path, const string& at, const WorkoutObject& w) {
   NotEmpty(r, path, at, "workoutName", w.workoutName);
@@ -300,14 +295,14 @@ void CheckWorkout(Report& r, const LookData& look, const string& path, const str
 }
 
 void CheckWorkouts(Report& r, const LookData& look) {
-  for (size_t place = 0; place < kPlaces.size(); ++place) {
+  for (size_t place = 0; place < kPlaceTypes.size(); ++place) {
     // The inventory asset names the place's catalogue; its own faults are CheckInventories'.
     WorkoutInventoryObject inv;
     Report ignored;
-    if (!ReadAsset(ignored, kPlaces[place].inventoryPath, inv) || inv.databaseName.empty()) continue;
+    if (!ReadAsset(ignored, WorkoutInventoryObject::kAssetPaths[place], inv) || inv.databaseName.empty()) continue;
     const string path = inv.DatabasePath();
     WorkoutDatabaseObject db;
-    bool read = EachItem(r, path, kPlaces[place].type, true, db,
+    bool read = EachItem(r, path, kPlaceTypes[place], true, db,
                          [&](const WorkoutObject& w, const string& at, size_t) { CheckWorkout(r, look, path, at, w); });
     if (!read || place != 0) continue;
     // The old save layout's five workouts move into the beach's items 0 to 4, in this order.
@@ -391,15 +386,14 @@ void CheckInventory(Report& r, const string& path, std::map<string, string>& key
 
 void CheckInventories(Report& r) {
   std::map<string, string> keys;
-  const string base = "Menu/Inventory/Items/";
-  CheckInventory<FoodInventoryObject>(r, base + "Food/FoodInventory", keys);
-  CheckInventory<NutritionInventoryObject>(r, base + "Supplement/NutritionInventory", keys);
-  CheckInventory<HairInventoryObject>(r, base + "Barber/HairInventory", keys);
-  CheckInventory<TattooInventoryObject>(r, base + "Tattoo/TattooInventory", keys);
-  CheckInventory<ClothInventoryObject>(r, base + "Cloth/ClothInventory", keys);
-  CheckInventory<PoseInventoryObject>(r, base + "Poses/PoseInventory", keys);
-  CheckInventory<CompetitionInventoryObject>(r, base + "Competition/CompetitionInventory", keys);
-  for (const auto& place : kPlaces) CheckInventory<WorkoutInventoryObject>(r, place.inventoryPath, keys);
+  CheckInventory<FoodInventoryObject>(r, FoodInventoryObject::kAssetPath, keys);
+  CheckInventory<NutritionInventoryObject>(r, NutritionInventoryObject::kAssetPath, keys);
+  CheckInventory<HairInventoryObject>(r, HairInventoryObject::kAssetPath, keys);
+  CheckInventory<TattooInventoryObject>(r, TattooInventoryObject::kAssetPath, keys);
+  CheckInventory<ClothInventoryObject>(r, ClothInventoryObject::kAssetPath, keys);
+  CheckInventory<PoseInventoryObject>(r, PoseInventoryObject::kAssetPath, keys);
+  CheckInventory<CompetitionInventoryObject>(r, CompetitionInventoryObject::kAssetPath, keys);
+  for (const char* path : WorkoutInventoryObject::kAssetPaths) CheckInventory<WorkoutInventoryObject>(r, path, keys);
 }
 
 }  // namespace

@@ -307,6 +307,9 @@ void CheckMedia(Report& r) {
       if (!ReadAsset(r, SpritePath(name), s)) continue;
       if (s.name != name) r.Add(SpritePath(name), "file", "name: is \"" + s.name + "\", the file makes it \"" + name + "\"");
       if (s.width <= 0 || s.height <= 0) r.Add(SpritePath(name), "file", "width, height: a sprite has a size");
+      bool hex = (s.color.size() == 7 || s.color.size() == 9) && s.color[0] == '#' &&
+                 s.color.find_first_not_of("0123456789abcdefABCDEF", 1) == string::npos;
+      if (!s.color.empty() && !hex) r.Add(SpritePath(name), "file", "color: \"" + s.color + "\" is not #RRGGBB or #RRGGBBAA");
     }
   }
 
