@@ -124,6 +124,7 @@ class InventoryObject {
     if (id < 0) inventory_detail::LogForeignItem(inventoryName);
     return id;
   }
+
  private:
   std::shared_ptr<const Database> database_;
 };
