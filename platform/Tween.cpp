@@ -64,7 +64,8 @@ uint32_t TweenManager::Alloc(uint8_t kind, float duration) {
   Cold& c = C(s);
   uint32_t gen = c.gen + 1;
   if (gen == 0) gen = 1;  // generation 0 is the empty handle's
-  h.time = h.loopStart = h.loopEnd = h.invDuration = 0;
+  h.time = h.origin = h.rate = h.loopEnd = 0;
+  h.slot = s;
   for (int i = 0; i < 4; ++i) h.from[i] = h.to[i] = 0.0f;  // unused lanes stay 0
   h.flags = kAlive;
   h.ease = defaultEase_;
@@ -76,7 +77,7 @@ uint32_t TweenManager::Alloc(uint8_t kind, float duration) {
   c.loops = 1;
   c.completed = 0;
   c.loopType = LoopType::Restart;
-  order_.push_back(s);
+  order_.push_back(&h);
   return s;
 }
 
@@ -106,14 +107,13 @@ void TweenManager::Compact() {
   dirty_ = false;
   size_t k = 0;
   for (size_t i = 0; i < order_.size(); ++i) {
-    const uint32_t s = order_[i];
-    const uint16_t f = H(s).flags;
-    if (f & kNested) continue;  // driven by its sequence and reclaimed with it
-    if (!(f & kAlive)) {
-      Release(s);
+    Hot* h = order_[i];
+    if (h->flags & kNested) continue;  // driven by its sequence and reclaimed with it
+    if (!(h->flags & kAlive)) {
+      Release(h->slot);
       continue;
     }
-    order_[k++] = s;
+    order_[k++] = h;
   }
   order_.resize(k);
 }
@@ -161,9 +161,8 @@ void TweenManager::KillTweensOf(Object* owner, bool complete) {
   ++depth_;
   const size_t n = order_.size();
   for (size_t i = 0; i < n; ++i) {
-    const uint32_t s = order_[i];
-    const Hot& h = H(s);
-    if ((h.flags & (kAlive | kLinked | kNested)) == (kAlive | kLinked) && h.link == target) KillSlot(s, complete);
+    const Hot& h = *order_[i];
+    if ((h.flags & (kAlive | kLinked | kNested)) == (kAlive | kLinked) && h.link == target) KillSlot(h.slot, complete);
   }
   for (uint32_t s = 0; s < slotCount_; ++s) {
     const Hot& h = H(s);
@@ -175,10 +174,8 @@ void TweenManager::KillTweensOf(Object* owner, bool complete) {
 void TweenManager::KillAll(bool complete) {
   ++depth_;
   const size_t n = order_.size();
-  for (size_t i = 0; i < n; ++i) {
-    const uint32_t s = order_[i];
-    if ((H(s).flags & (kAlive | kNested)) == kAlive) KillSlot(s, complete);
-  }
+  for (size_t i = 0; i < n; ++i)
+    if ((order_[i]->flags & (kAlive | kNested)) == kAlive) KillSlot(order_[i]->slot, complete);
   --depth_;
   if (depth_ == 0) Compact();
 }
@@ -196,7 +193,7 @@ Tween TweenManager::MakeTween(uint8_t kind, const float* end, float duration, Se
   const uint32_t s = Alloc(kind, duration);
   Hot& h = H(s);
   for (int i = 0; i < kind; ++i) h.to[i] = end[i];
-  h.setter = std::move(setter);
+  h.setter = setter ? std::move(setter) : Setter([](float, float, float, float) {});  // always callable
   C(s).getter = std::move(getter);
   return Tween(this, s, C(s).gen);
 }
@@ -274,29 +271,25 @@ void TweenManager::Update(float dt) {
   ++depth_;
   const size_t n = order_.size();  // tweens made by callbacks wait for the next frame
   for (size_t i = 0; i < n; ++i) {
-    const uint32_t s = order_[i];
-    Hot& h = H(s);
+    Hot& h = *order_[i];
     const uint16_t f = h.flags;
     if ((f & (kAlive | kNested | kPaused)) != kAlive) continue;
     if ((f & kLinked) && !h.link) {
-      MarkDead(s);
+      MarkDead(h.slot);
       continue;
     }
     const double time = h.time + step;
     if ((f & (kStarted | kSequence)) != kStarted || !(time < h.loopEnd)) {
-      Goto(s, time);
+      Goto(h.slot, time);
       continue;
     }
     h.time = time;
-    float x = static_cast<float>((time - h.loopStart) * h.invDuration);
-    if (f & kBackward) x = 1.0f - x;
-    const float e = EaseValue(h.ease, x);
-    if (h.kind == 1) {
-      if (h.setter) h.setter(h.from[0] + (h.to[0] - h.from[0]) * e, 0.0f, 0.0f, 0.0f);
-    } else {
+    const float e = EaseValue(h.ease, static_cast<float>((time - h.origin) * h.rate));
+    if (h.kind == 1)
+      h.setter(h.from[0] + (h.to[0] - h.from[0]) * e, 0.0f, 0.0f, 0.0f);
+    else
       WriteEased(h, e);
-    }
-    if (f & kOnUpdate) Fire(s, C(s).gen, &Cold::onUpdate, kOnUpdate);
+    if (f & kOnUpdate) Fire(h.slot, C(h.slot).gen, &Cold::onUpdate, kOnUpdate);
   }
   --depth_;
   if (depth_ == 0 && dirty_) Compact();
@@ -336,9 +329,7 @@ bool TweenManager::TakeStart(uint32_t s, uint32_t gen) {
   return Fire(s, gen, &Cold::onStart, kOnStart);
 }
 
-void TweenManager::WriteExact(Hot& h, const float* v) {
-  if (h.setter) h.setter(v[0], v[1], v[2], v[3]);
-}
+void TweenManager::WriteExact(Hot& h, const float* v) { h.setter(v[0], v[1], v[2], v[3]); }
 
 void TweenManager::WriteEased(Hot& h, float e) {
   float v[4];
@@ -395,13 +386,10 @@ void TweenManager::GotoTween(uint32_t s, double time) {
   } else {
     // Remember the present loop's window for the frames that stay inside it.
     const bool back = c.loopType == LoopType::Yoyo && (p.loop & 1);
-    h.loopStart = c.delay + p.loop * loop;
-    h.loopEnd = h.loopStart + loop - kEps;  // frames before this stay inside the loop
-    h.invDuration = 1.0 / loop;
-    if (back)
-      h.flags |= kBackward;
-    else
-      h.flags &= static_cast<uint16_t>(~kBackward);
+    const double start = c.delay + p.loop * loop;
+    h.loopEnd = start + loop - kEps;  // frames before this stay inside the loop
+    h.origin = back ? start + loop : start;
+    h.rate = back ? -1.0 / loop : 1.0 / loop;
     const float f = static_cast<float>(p.pos / loop);
     WriteEased(h, EaseValue(h.ease, back ? 1.0f - f : f));
   }

@@ -345,7 +345,6 @@ class TweenManager {
     kOnUpdate = 1 << 10,
     kOnStep = 1 << 11,
     kOnComplete = 1 << 12,
-    kBackward = 1 << 13,  // the present loop runs from the end value to the start value
   };
 
   using Setter = detail::TweenSetter;
@@ -353,13 +352,14 @@ class TweenManager {
   // What a running tween reads every frame. Inside its present loop a frame costs one subtraction,
   // one multiplication, the ease and the setter; loop ends and everything else take the full path.
   struct Hot {
-    double time = 0;       // seconds since creation (or since its start in its sequence), delay included
-    double loopStart = 0;  // the present loop's window, valid once started
-    double loopEnd = 0;    // less the boundary margin
-    double invDuration = 0;
+    double time = 0;     // seconds since creation (or since its start in its sequence), delay included
+    double origin = 0;   // the present loop: fraction = (time - origin) * rate, valid once started;
+    double rate = 0;     // a loop played back has its end as origin and a negative rate
+    double loopEnd = 0;  // the present loop's end, less the boundary margin
     uint16_t flags = 0;
     Ease ease = kDefaultEase;
     uint8_t kind = 0;  // number of floats the value has: 1 float, 2 Vector2, 3 Vector3, 4 Color
+    uint32_t slot = 0;
     Handle<Object> link;
     float from[4] = {};
     float to[4] = {};
@@ -455,7 +455,7 @@ class TweenManager {
   std::vector<std::unique_ptr<Chunk>> chunks_;
   uint32_t slotCount_ = 0;
   std::vector<uint32_t> free_;
-  std::vector<uint32_t> order_;  // top-level slots in creation order
+  std::vector<Hot*> order_;  // top-level tweens in creation order
   int depth_ = 0;                // > 0 while tweens run; slots are reclaimed only at 0
   bool dirty_ = false;
   Ease defaultEase_ = kDefaultEase;
