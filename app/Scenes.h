@@ -1,7 +1,11 @@
 #pragma once
+#include <string>
+
 #include "platform/Engine.h"
 
 namespace app {
-// Registers every scene of the game ("Sziget", "Main", ...) and names the first one.
+// Registers every scene of the game ("Splash", "Main", "Sziget", ...).
 void RegisterScenes(platform::Engine& engine);
+// The scene a run starts with.
+std::string FirstSceneName();
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/Cli.h"
@@ -19,12 +20,24 @@
 
 namespace {
 
-// The game's scenes name the first one by asking to load it; until they exist, the demo plays.
-void StartFirstScene(platform::Engine& engine) {
+// The game starts with its first scene (or the one named on the command line); the demo plays
+// only when that scene is not registered.
+bool StartFirstScene(platform::Engine& engine, const std::optional<std::string>& asked) {
   app::RegisterDemoScene(engine);
   app::RegisterScenes(engine);
+  if (asked) {
+    if (!engine.HasScene(*asked)) {
+      std::cerr << "torvaline: no scene named '" << *asked << "'\n";
+      return false;
+    }
+    engine.LoadSceneNow(*asked);
+    return true;
+  }
   if (!engine.PendingScene().empty()) engine.LoadSceneNow(engine.PendingScene());
+  const std::string first = app::FirstSceneName();
+  if (engine.ActiveScene().empty() && engine.HasScene(first)) engine.LoadSceneNow(first);
   if (engine.ActiveScene().empty()) engine.LoadSceneNow(app::kDemoSceneName);
+  return true;
 }
 
 bool ReadFile(const std::string& name, std::string& text) {
@@ -53,11 +66,11 @@ int Play(const app::CommandLine& line) {
   platform::Engine engine(platform::EngineConfig{platform::ResolveDataDir(line.dataDir), true});
   int code = app::kScriptOk;
   if (frontEnd == app::FrontEnd::Terminal) {
-    StartFirstScene(engine);
+    if (!StartFirstScene(engine, line.scene)) return app::kScriptError;
     code = app::RunTerminal(engine);
   } else {
     app::ScriptRunner runner(engine, std::cout, std::cerr);
-    StartFirstScene(engine);
+    if (!StartFirstScene(engine, line.scene)) return app::kScriptError;
     if (frontEnd == app::FrontEnd::ScriptFile) code = runner.RunText(scriptText, *line.script);
     else if (::isatty(0) == 1) code = runner.RunStream(std::cin, "stdin");
     else {

@@ -1,8 +1,28 @@
 #pragma once
-// The screen that hands out the waiting free gift.
-#include "platform/Component.h"
+// The screen that hands out the waiting free gift: the amount and its icon, and a collect button
+// that pays the gift, saves, counts the HUD, arms the next gift and refreshes the main screen's
+// head icons. It pays only while a gift waits, and only once.
+#include "platform/Engine.h"
+
+namespace platform {
+class Text;
+class Image;
+}  // namespace platform
 
 class FreeGiftScreen : public platform::Component {
  public:
+  platform::Handle<platform::Text> TextFreeGiftCoinText;
+  platform::Handle<platform::Image> GiftIcon;
+  int freeGiftCoins = 0;  // the amount shown and paid, coins or diamonds
+
   void SetScreen(int _amount);
+  // Bound to the collect button.
+  void Collect();
+
+  // A gift screen open anywhere in the scene, or none.
+  static FreeGiftScreen* AnyOpen();
+  static platform::TemplateRef MakeTemplate();
+
+ private:
+  bool collected_ = false;
 };

@@ -1,10 +1,11 @@
-// The main screen's content from the statistics and notice screens.
+// The main screen's content: the player data panel, the head icons and the free-gift screen.
 #include "hub/FreeGiftScreen.h"
 #include "hub/HeadIcons.h"
 #include "hub/MenuMain.h"
 #include "hub/MenuMainPlayerDatas.h"
 
-void MenuMainPlayerDatas::ShowPlayerDatas() {}
-void HeadIcons::SetHeadIcons() {}
-void FreeGiftScreen::SetScreen(int) {}
-void MenuMain::AddContent(platform::GameObject&, MenuMain&) {}
+void MenuMain::AddContent(platform::GameObject& root, MenuMain& screen) {
+  screen.menuMainPlayerDatas = MenuMainPlayerDatas::Create(root, screen.selectorTransform.get());
+  screen.headIcons = HeadIcons::Create(root);
+  screen.freeGiftScreenPrefab = FreeGiftScreen::MakeTemplate();
+}

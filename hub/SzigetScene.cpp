@@ -1,7 +1,9 @@
 #include "hub/SzigetScene.h"
 
+#include "appearance/LoadedCharacter.h"
 #include "hub/BlackOverlay.h"
 #include "hub/Character.h"
+#include "hub/FreeGift.h"
 #include "hub/HUDScript.h"
 #include "hub/Home.h"
 #include "hub/LevelUp.h"
@@ -20,7 +22,9 @@
 #include "platform/Canvas.h"
 #include "platform/PlanarMirror.h"
 #include "platform/VirtualCamera.h"
+#include "progress/Loading.h"
 #include "progress/PlayerRig.h"
+#include "progress/SzigetStarted.h"
 #include "training/SetAnimator.h"
 
 using namespace platform;
@@ -182,6 +186,26 @@ void AddTrainers(Engine& engine, MenuController& hub) {
   }
 }
 
+void AddFreeGift(Engine& engine, MenuController& hub) {
+  hub.freeGift = engine.CreateObject("FreeGift")->AddComponent<FreeGift>();
+}
+
+void AddLoadingScreen(Engine& engine, MenuController& hub) {
+  // Over the screens, under the HUD canvas: while it loads nothing else is on show, and its cover
+  // takes no taps, so a screen opened over it stays usable.
+  GameObject* canvas = MakeCanvas(engine, "LoadingCanvas", 5);
+  Loading* loading = engine.CreateObject("Loading")->AddComponent<Loading>();
+  loading->SzigetStartedPrefab = SzigetStarted::MakeTemplate();
+  if (GameObject* screen = engine.Instantiate(Loading::MakeTemplate(), canvas)) loading->SetUp(*screen);
+  LoadedCharacter* relay = loading->gameObject().AddComponent<LoadedCharacter>();
+  if (GameObject* player = hub.PlayerDCA.get())
+    if (Avatar* avatar = player->GetComponent<Avatar>()) relay->ListenToPlayer(*avatar);
+  for (const auto& trainer : hub.Trainers)
+    if (Character* c = trainer.get())
+      if (GameObject* dca = c->DCA.get())
+        if (Avatar* avatar = dca->GetComponent<Avatar>()) relay->ListenToTrainer(*avatar);
+}
+
 void Build(Engine& engine) {
   GameObject* controller = engine.CreateObject("MenuController");
   MenuController* hub = controller->AddComponent<MenuController>();
@@ -189,7 +213,9 @@ void Build(Engine& engine) {
   AddWorld(engine, *hub);
   AddInterface(engine, *hub);
   AddTrainers(engine, *hub);
+  AddFreeGift(engine, *hub);
   hub->PlayerDCA = PlayerRig::Create(engine, *hub);
+  AddLoadingScreen(engine, *hub);
 }
 
 }  // namespace SzigetScene

@@ -20,5 +20,10 @@ void AddInterface(platform::Engine& engine, MenuController& hub);
 void AddCatalogues(MenuController& hub);
 // The three trainers' avatars, switched off until the loading screen switches them on.
 void AddTrainers(platform::Engine& engine, MenuController& hub);
+// The scene's free gift.
+void AddFreeGift(platform::Engine& engine, MenuController& hub);
+// The loading screen on its own canvas, with the relays of the player's and the trainers' built
+// notices; needs the player rig and the trainers.
+void AddLoadingScreen(platform::Engine& engine, MenuController& hub);
 
 }  // namespace SzigetScene

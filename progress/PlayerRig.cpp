@@ -1,10 +1,12 @@
 #include "progress/PlayerRig.h"
 
 #include "hub/MenuController.h"
+#include "appearance/AllDNA.h"
 #include "platform/Animator.h"
 #include "platform/Assets.h"
 #include "platform/Avatar.h"
 #include "progress/LoadSave.h"
+#include "progress/PlayerDontDestroy.h"
 
 using namespace platform;
 
@@ -16,7 +18,7 @@ constexpr const char* kAnimatorController = "Animation/PlayerController";
 
 GameObject* Create(Engine& engine, MenuController& hub) {
   GameObject* rig = engine.CreateObject("PlayerRig");
-  engine.DontDestroyOnLoad(rig);
+  rig->AddComponent<PlayerDontDestroy>();
   GameObject* dca = rig->CreateChild("PlayerDCA");
   Avatar* avatar = dca->AddComponent<Avatar>();
   dca->AddComponent<Animator>()->SetController(Assets::Load<AnimatorController>(kAnimatorController));
@@ -24,6 +26,7 @@ GameObject* Create(Engine& engine, MenuController& hub) {
   save->hudScript = hub.HudScriptObject;
   save->PlayerIndicatorTransform = rig->CreateChild("PlayerIndicator");
   save->ListenTo(*avatar, true);
+  dca->AddComponent<AllDNA>()->ListenTo(*avatar);
   return dca;
 }
 

@@ -10,7 +10,7 @@ namespace PlayerRig {
 
 // Builds the rig at the scene root and returns the avatar object the hub moves to its anchors.
 platform::GameObject* Create(platform::Engine& engine, MenuController& hub);
-// Puts a trainer's avatar (with its animator and built relay) on `dca`.
+// Puts a trainer's avatar (with its animator) on `dca`; the loading screen relays its built notice.
 void AddTrainerAvatar(platform::GameObject& dca, int place);
 
 }  // namespace PlayerRig

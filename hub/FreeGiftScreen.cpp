@@ -1,0 +1,85 @@
+#include "hub/FreeGiftScreen.h"
+
+#include "hub/FreeGift.h"
+#include "hub/HUDScript.h"
+#include "hub/HeadIcons.h"
+#include "hub/MenuController.h"
+#include "hub/MenuMain.h"
+#include "hub/Sounds.h"
+#include "hub/Widgets.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "progress/LoadSave.h"
+
+using namespace platform;
+
+namespace {
+constexpr int kNextGiftMin = 40;
+constexpr int kNextGiftMaxExclusive = 120;
+
+const char* GiftSprite(int coinOrDiamond) { return coinOrDiamond != 0 ? "GFX/HUD/bar_diamond" : "GFX/HUD/bar_coin"; }
+}  // namespace
+
+void FreeGiftScreen::SetScreen(int _amount) {
+  MenuController* hub = MenuController::Live();
+  FreeGift* gift = hub ? hub->freeGift.get() : nullptr;
+  if (Image* icon = GiftIcon.get()) icon->SetSprite(GiftSprite(gift ? gift->coinOrDiamond : 0));
+  freeGiftCoins = _amount;
+  if (Text* t = TextFreeGiftCoinText.get()) t->text = "+" + std::to_string(_amount);
+}
+
+void FreeGiftScreen::Collect() {
+  if (collected_) return;
+  MenuController* hub = MenuController::Live();
+  FreeGift* gift = hub ? hub->freeGift.get() : nullptr;
+  if (!gift || !gift->freeGiftShow) {
+    Debug::LogError("FreeGiftScreen: no gift is waiting; nothing is paid");
+    Destroy(&gameObject());
+    return;
+  }
+  collected_ = true;
+  Sounds::Play(SoundType::Coin);
+  LoadSave* save = LoadSave::instance.get();
+  if (save) {
+    HUDScript* hud = save->hudScript ? save->hudScript.get() : hub->HudScriptObject.get();
+    if (gift->coinOrDiamond != 0) {
+      save->saveData.Diamond += freeGiftCoins;
+      save->SaveGame();
+      if (hud) hud->SetDiamond();
+    } else {
+      save->saveData.Money += freeGiftCoins;
+      save->SaveGame();
+      if (hud) hud->SetMoney();
+    }
+  } else {
+    Debug::LogError("FreeGiftScreen: no progress owner; the gift cannot be paid");
+  }
+  Destroy(&gameObject());
+  gift->CreateFreeGift(Random::Range(kNextGiftMin, kNextGiftMaxExclusive));
+  // Only a live main screen has icons to refresh; a rebuilt one refreshes itself when it opens.
+  if (GameObject* main = hub->menuMain.get())
+    if (MenuMain* screen = main->GetComponent<MenuMain>())
+      if (HeadIcons* icons = screen->headIcons.get()) icons->SetHeadIcons();
+}
+
+FreeGiftScreen* FreeGiftScreen::AnyOpen() {
+  Engine* engine = Engine::TryGet();
+  return engine ? engine->FindComponent<FreeGiftScreen>() : nullptr;
+}
+
+TemplateRef FreeGiftScreen::MakeTemplate() {
+  return platform::MakeTemplate("FreeGiftScreen", [](GameObject& root) {
+    RectTransform::Of(root).SetStretch();
+    FreeGiftScreen* screen = root.AddComponent<FreeGiftScreen>();
+    Widgets::FullScreenImage(root, "Background", Color{0, 0, 0, 0.8f});
+    GameObject* box = Widgets::Panel(root, "Box", {0, 0}, {800, 600});
+    box->AddComponent<Image>()->color = Color{0.1f, 0.3f, 0.5f};
+    Widgets::AddText(*box, "TextHeader", "FREE GIFT", {0, 210}, {700, 120}, 72)->SetGradientPreset("Gold");
+    Image* icon = Widgets::AddImage(*box, "GiftIcon", Color::White(), {-120, 30}, {140, 140});
+    icon->describe = true;
+    screen->GiftIcon = icon;
+    screen->TextFreeGiftCoinText = Widgets::AddText(*box, "TextFreeGiftCoinText", "", {90, 30}, {260, 140}, 84);
+    Button* collect = Widgets::AddButton(*box, "ButtonCollect", "COLLECT", {0, -200}, {360, 110});
+    collect->onClick.AddListener(screen, [screen] { screen->Collect(); });
+  });
+}

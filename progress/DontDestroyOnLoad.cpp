@@ -1,0 +1,5 @@
+#include "progress/DontDestroyOnLoad.h"
+
+#include "platform/Engine.h"
+
+void DontDestroyOnLoad::Awake() { engine().DontDestroyOnLoad(&gameObject()); }
