@@ -1,13 +1,11 @@
 #include "platform/Tween.h"
 
+#include <algorithm>
 #include <cmath>
-
-#include "platform/Log.h"
 
 namespace platform {
 
 namespace {
-
 float NonNegative(float v) { return v > 0.0f ? v : 0.0f; }  // NaN reads as 0
 }  // namespace
 
