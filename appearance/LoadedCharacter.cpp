@@ -1,31 +1,23 @@
 #include "appearance/LoadedCharacter.h"
 
 #include "platform/Log.h"
-
-// The loading screen is built alongside; until it is in the tree the relay only reports.
-#if __has_include("progress/Loading.h")
 #include "progress/Loading.h"
-#define TV_HAS_LOADING 1
-#endif
+
+namespace {
+// The live loading screen, or none with a line naming what was built.
+Loading* LiveLoading(const char* built) {
+  Loading* loading = Loading::instance.get();
+  if (!loading) platform::Debug::LogError(std::string("LoadedCharacter: ") + built + " was built but no loading screen is in play");
+  return loading;
+}
+}  // namespace
 
 void LoadedCharacter::PlayerCreated() {
-#ifdef TV_HAS_LOADING
-  if (Loading* loading = Loading::instance.get()) {
-    loading->PlayerCreated();
-    return;
-  }
-#endif
-  platform::Debug::LogError("LoadedCharacter: the player was built but no loading screen is in play");
+  if (Loading* loading = LiveLoading("the player")) loading->PlayerCreated();
 }
 
 void LoadedCharacter::CharacterCreated() {
-#ifdef TV_HAS_LOADING
-  if (Loading* loading = Loading::instance.get()) {
-    loading->OneCharacterLoaded();
-    return;
-  }
-#endif
-  platform::Debug::LogError("LoadedCharacter: a trainer was built but no loading screen is in play");
+  if (Loading* loading = LiveLoading("a trainer")) loading->OneCharacterLoaded();
 }
 
 void LoadedCharacter::ListenToPlayer(platform::Avatar& player) {

@@ -1,12 +1,15 @@
 // The shape-value service on real avatars: values by name, the bake, and the body model that every
-// built notice applies to the hub player's avatar.
+// built notice applies to the hub player's avatar; and the relay of built notices to the loading
+// screen.
 #include <gtest/gtest.h>
 
 #include "appearance/AllDNA.h"
+#include "appearance/LoadedCharacter.h"
 #include "hub/MenuController.h"
 #include "platform/Avatar.h"
 #include "platform/AvatarData.h"
 #include "progress/LoadSave.h"
+#include "progress/Loading.h"
 #include "progress/ProgressFixture.h"
 
 namespace {
@@ -126,4 +129,21 @@ TEST_F(AllDnaTest, AValueTheAvatarLacksFailsItsStepAndTheNextStepRuns) {
   EXPECT_EQ(platform::Log::CountCaptured("body model step \"Fat\""), 1);
   EXPECT_EQ(platform::Log::CountCaptured("body model step \"MuscleTones\""), 1);
   EXPECT_EQ(platform::Log::CountCaptured("body model step \"SWOLE\""), 0);
+}
+
+TEST_F(AllDnaTest, RelayPassesEachBuiltNoticeToTheLoadingScreen) {
+  auto* relay = engine.CreateObject("Relay")->AddComponent<LoadedCharacter>();
+  relay->PlayerCreated();
+  EXPECT_EQ(platform::Log::CountCaptured("no loading screen is in play"), 1) << "nothing to tell yet";
+
+  auto* loading = engine.CreateObject("Loading")->AddComponent<Loading>();
+  Dressed player = MakeAvatar("Player");
+  relay->ListenToPlayer(*player.avatar);
+  engine.RunFrames(2);
+  EXPECT_EQ(loading->Counted(), 1);
+  player.avatar->BuildCharacter();
+  engine.RunFrames(2);
+  EXPECT_EQ(loading->Counted(), 1) << "\"created\" comes with the first build only";
+  relay->PlayerCreated();
+  EXPECT_EQ(platform::Log::CountCaptured("the player was already counted"), 1) << "a second notice is relayed too";
 }
