@@ -1,0 +1,53 @@
+#pragma once
+// The hub entered the way a player enters it: through its loading screen, on the simulated clock.
+#include <functional>
+#include <string>
+
+#include "hub/Character.h"
+#include "hub/HubFixture.h"
+#include "platform/Avatar.h"
+#include "platform/Slider.h"
+#include "progress/Loading.h"
+#include "progress/PlayerDontDestroy.h"
+
+class HubLoadingFixture : public HubFixture {
+ protected:
+  // Runs the clock until the loading screen has ended (at most `limit` seconds).
+  bool RunLoading(double limit = 10) {
+    for (double t = 0; t < limit; t += 0.1) {
+      if (Loading* l = Loading::instance.get(); l && l->Ended()) return true;
+      engine().Advance(0.1);
+    }
+    Loading* l = Loading::instance.get();
+    return l && l->Ended();
+  }
+  // Loads the hub and runs its loading to the end.
+  void LoadHub() {
+    engine().LoadSceneNow("Sziget");
+    ASSERT_TRUE(RunLoading()) << Screen();
+  }
+  // The stored record, changed by `edit` and stored again.
+  void EditRecord(const std::function<void(SaveData&)>& edit) {
+    SaveData d;
+    ASSERT_TRUE(platform::FromJsonText(prefs().GetString("GameData"), d));
+    edit(d);
+    prefs().SetString("GameData", platform::ToJsonText(d));
+  }
+  platform::Avatar* TrainerAvatar(int place) {
+    Character* c = hub().Trainers[static_cast<size_t>(place)].get();
+    return c && c->DCA ? c->DCA->GetComponent<platform::Avatar>() : nullptr;
+  }
+  // A stand-in world map whose back button, as the real one, destroys the player rig and loads
+  // the hub again.
+  void RegisterMapStandIn() {
+    engine().RegisterScene("Map", [](platform::Engine& e) {
+      struct Back : platform::Component {
+        void Start() override {
+          if (PlayerDontDestroy* rig = PlayerDontDestroy::instance.get()) platform::Destroy(&rig->gameObject());
+          engine().LoadScene("Sziget");
+        }
+      };
+      e.CreateObject("MapStandIn")->AddComponent<Back>();
+    });
+  }
+};
