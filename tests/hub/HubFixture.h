@@ -56,16 +56,22 @@ class HubFixture : public ::testing::Test {
   // XP per muscle that puts the player exactly at the start of `level`.
   static int XpForLevel(int level) { return level <= 1 ? 0 : MakeXpTable()[static_cast<size_t>(level - 1)]; }
 
-  // Loads the hub, waits for the player's record, and opens the main screen as the loading does.
+  // Loads the hub and walks through its loading screen as a player does: the avatars are built,
+  // the cover fades, the start button is tapped, the camera blends to the main screen.
   void EnterHub() {
     engine_->LoadSceneNow("Sziget");
-    engine_->Advance(0.2);
-    ASSERT_TRUE(LoadSave::instance) << "the player rig has no progress owner";
-    ASSERT_TRUE(MenuController::instance);
-    LoadSave::instance->GetFullBodyLevel();  // as the loading screen does before the main screen
-    MenuController::instance->ShowMenuMain();
-    engine_->Advance(1.2);
+    FinishLoading();
   }
+  void FinishLoading() {
+    for (int i = 0; i < 400 && !CanTap("TAP TO START") && !MainScreenOpen(); ++i) engine_->Advance(0.05);
+    if (CanTap("TAP TO START")) {
+      Tap("TAP TO START", 3.2);
+    }
+    ASSERT_TRUE(LoadSave::instance) << "the player rig has no progress owner";
+    ASSERT_TRUE(MainScreenOpen()) << Screen();
+    engine_->Advance(1.1);  // the HUD counters
+  }
+  bool MainScreenOpen() { return MenuController::instance && MenuController::instance->menuMain; }
 
   MenuController& hub() { return *MenuController::instance; }
 

@@ -12,10 +12,10 @@ using namespace platform;
 
 TEST_F(HubFixture, MainScreenShowsThePlaceAndCountsTheHudToTheRecordInOneSecond) {
   StoreRecord(XpForLevel(3), 251, 3, 85);
-  engine().LoadSceneNow("Sziget");
-  engine().Advance(0.2);
-  hub().ShowMenuMain();
+  EnterHub();
   HUDScript* hud = hub().HudScriptObject.get();
+  hud->moneyFromValue = 0;
+  hub().ShowMenuMain();
   ASSERT_NE(hud, nullptr);
   EXPECT_EQ(hud->TextMenuName->text, "The Beach");
   // The default ease at half time gives 0.75 of the change: 188.25 coins shows "188".
@@ -146,9 +146,7 @@ TEST_F(HubFixture, SoundToggleIsStoredAndReadBackByANewPanel) {
 TEST_F(HubFixture, LevelUpBannerSlidesInHoldsAndLeavesThenAcknowledgesTheLevel) {
   StoreRecord(XpForLevel(3));
   prefs().SetInt("rated", 1);
-  engine().LoadSceneNow("Sziget");
-  engine().Advance(0.2);
-  save().GetFullBodyLevel();
+  EnterHub();
   save().lastCharacterLevel = 2;
   hub().ShowMenuMain();
   ASSERT_TRUE(hub().levelUp);
@@ -167,9 +165,7 @@ TEST_F(HubFixture, LevelUpBannerSlidesInHoldsAndLeavesThenAcknowledgesTheLevel) 
 
 TEST_F(HubFixture, RebuildingTheMainScreenDuringTheBannerShowsNoSecondBanner) {
   StoreRecord(XpForLevel(2));
-  engine().LoadSceneNow("Sziget");
-  engine().Advance(0.2);
-  save().GetFullBodyLevel();
+  EnterHub();
   save().lastCharacterLevel = 1;
   hub().ShowMenuMain();
   engine().Advance(0.5);
@@ -194,9 +190,7 @@ TEST_F(HubFixture, RatePromptComesAtTheListedLevelsUntilRated) {
     SetUp();
     StoreRecord(XpForLevel(c.level));
     if (c.rated) prefs().SetInt("rated", 1);
-    engine().LoadSceneNow("Sziget");
-    engine().Advance(0.2);
-    save().GetFullBodyLevel();
+    EnterHub();
     save().lastCharacterLevel = c.level - 1;
     hub().ShowMenuMain();
     engine().Advance(2.5);
@@ -242,13 +236,15 @@ TEST_F(HubFixture, LeavingForTheMapAndComingBackStartsOnTheBeachWithStoredInvent
   auto& food = *hub().inventoryFood;
   food.Container.clear();
   std::string storedFood = prefs().GetString(food.inventoryName);
+  Handle<MenuController> before = MenuController::instance;
   Tap("COMPETITION", 0.05);
-  engine().Advance(0.5);
-  engine().Advance(0.5);
+  for (int i = 0; i < 100 && before; ++i) engine().Advance(0.05);
+  ASSERT_FALSE(before) << "the hub scene was replaced";
+  // The return takes the later-entry path: the main screen opens without cover or start tap.
+  for (int i = 0; i < 200 && !MainScreenOpen(); ++i) engine().Advance(0.05);
   ASSERT_EQ(engine().ActiveScene(), "Sziget");
-  ASSERT_TRUE(MenuController::instance);
-  hub().ShowMenuMain();
-  engine().Advance(0.3);
+  ASSERT_TRUE(MainScreenOpen());
+  EXPECT_FALSE(CanTap("TAP TO START"));
   EXPECT_EQ(hub().where, 0);
   GameObject* anchor = hub().PlayerTransformStreetWorkout.get();
   EXPECT_EQ(hub().PlayerDCA->Position(), anchor->Position());

@@ -1,0 +1,73 @@
+// The dialogs' timing, stacking and the order of a yes action.
+#include "HubFixture.h"
+#include "hub/PopUp.h"
+#include "platform/Image.h"
+#include "platform/Tween.h"
+
+using namespace platform;
+
+TEST_F(HubFixture, DialogFadesItsBackgroundThenGrowsItsBox) {
+  StoreRecord(0);
+  EnterHub();
+  hub().ShowPopUpOk("HEADER", "Body");
+  PopUp* p = engine().FindComponent<PopUp>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->CanvasGroupObject->localScale, (Vector3{0, 0, 0}));
+  EXPECT_EQ(p->ImageBackground->color.a, 0);
+  engine().Advance(0.1);
+  EXPECT_NEAR(p->ImageBackground->color.a, 0.996f * 0.75f, 0.02f);
+  engine().Advance(0.1);
+  EXPECT_NEAR(p->ImageBackground->color.a, 0.996f, 1e-4);
+  EXPECT_LT(p->CanvasGroupObject->localScale.x, 0.2f);
+  engine().Advance(0.21);
+  EXPECT_NEAR(p->CanvasGroupObject->localScale.x, 1, 1e-4);
+  EXPECT_TRUE(Shows("HEADER"));
+  EXPECT_FALSE(CanTap("YES"));
+  Tap("OK");
+  EXPECT_EQ(engine().FindComponent<PopUp>(), nullptr);
+}
+
+TEST_F(HubFixture, YesRunsTheActionFirstAndANewDialogStaysOnTop) {
+  StoreRecord(0);
+  EnterHub();
+  std::vector<std::string> order;
+  hub().ShowPopUp("FIRST", "one", [&] {
+    order.push_back("action");
+    hub().ShowPopUpOk("SECOND", "two");
+  });
+  engine().Advance(0.5);
+  Tap("YES");
+  EXPECT_EQ(order, std::vector<std::string>{"action"});
+  EXPECT_FALSE(Shows("FIRST"));
+  EXPECT_TRUE(Shows("SECOND"));
+  Tap("OK");
+  EXPECT_FALSE(Shows("SECOND"));
+}
+
+TEST_F(HubFixture, DialogsStackNewestOnTopAndNoCloseOnlyTheTopOne) {
+  StoreRecord(0);
+  EnterHub();
+  bool yes = false;
+  hub().ShowPopUp("BOTTOM", "b", [&] { yes = true; });
+  hub().ShowPopUp("TOP", "t", [&] {});
+  engine().Advance(0.5);
+  EXPECT_EQ(engine().FindComponents<PopUp>().size(), 2u);
+  Tap("NO");
+  EXPECT_FALSE(Shows("TOP"));
+  EXPECT_TRUE(Shows("BOTTOM"));
+  Tap("YES");
+  EXPECT_TRUE(yes);
+}
+
+TEST_F(HubFixture, ADialogDestroyedMidFadeStopsItsTweensSafely) {
+  StoreRecord(0);
+  EnterHub();
+  hub().ShowPopUpOk("GONE", "soon");
+  engine().Advance(0.05);
+  PopUp* p = engine().FindComponent<PopUp>();
+  Handle<GameObject> box = p->CanvasGroupObject;
+  Destroy(&p->gameObject());
+  engine().Advance(0.5);  // the tweens die with the dialog: nothing writes to freed objects
+  EXPECT_FALSE(box);
+  EXPECT_EQ(engine().FindComponent<PopUp>(), nullptr);
+}
