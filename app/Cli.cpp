@@ -30,7 +30,7 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string_view
 }  // namespace
 
 const char* UsageText() {
-  return "usage: torvaline [--data-dir DIR] [--script FILE|-] [--seed N] [--headless]\n"
+  return "usage: torvaline [--data-dir DIR] [--script FILE|-] [--seed N] [--headless] [--scene NAME]\n"
          "       torvaline prefs <list|get KEY|set KEY TEXT|delete KEY> [--data-dir DIR]\n"
          "\n"
          "With a terminal on stdin and stdout the game plays in the terminal in real time.\n"
@@ -39,7 +39,8 @@ const char* UsageText() {
          "  --data-dir DIR  where the save and the log live (default: TORVALINE_DATA_DIR,\n"
          "                  then the XDG data home)\n"
          "  --seed N        seed of the game's random generator\n"
-         "  --headless      never start the terminal front end; read the script from stdin\n";
+         "  --headless      never start the terminal front end; read the script from stdin\n"
+         "  --scene NAME    start with this scene instead of the game's first (\"Demo\": the demo)\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -79,12 +80,19 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         return r;
       }
       c.seed = seed;
+    } else if (TakeValue(args, i, "--scene", value, r.error)) {
+      if (!r.error.empty()) return r;
+      if (value.empty()) {
+        r.error = "--scene needs a scene name";
+        return r;
+      }
+      c.scene = value;
     } else if (arg == "--headless") {
       c.headless = true;
     } else if (arg == "--help" || arg == "-h") {
       c.mode = CommandLine::Mode::Help;
     } else if (arg == "prefs") {
-      if (c.script || c.seed || c.headless || c.mode != CommandLine::Mode::Play) {
+      if (c.script || c.seed || c.headless || c.scene || c.mode != CommandLine::Mode::Play) {
         r.error = "prefs takes no option but --data-dir";
         return r;
       }

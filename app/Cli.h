@@ -1,6 +1,6 @@
 #pragma once
 // The torvaline command line:
-//   torvaline [--data-dir DIR] [--script FILE|-] [--seed N] [--headless]
+//   torvaline [--data-dir DIR] [--script FILE|-] [--seed N] [--headless] [--scene NAME]
 //   torvaline prefs <list|get KEY|set KEY TEXT|delete KEY> [--data-dir DIR]
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +17,7 @@ struct CommandLine {
   std::optional<std::string> script;  // a file name, or "-" for standard input
   std::optional<uint64_t> seed;
   bool headless = false;
+  std::optional<std::string> scene;  // the scene to start with instead of the game's first
   std::vector<std::string> prefsArgs;  // what follows "prefs", options removed
 };
 

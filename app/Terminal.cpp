@@ -13,6 +13,7 @@
 #include "app/PlayerHands.h"
 #include "app/TerminalKeys.h"
 #include "app/TerminalLayout.h"
+#include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/InputField.h"
 #include "platform/ScreenModel.h"
@@ -110,6 +111,8 @@ class TerminalLoop {
       last = frameStart;
       if (quit_ || engine_.QuitRequested()) break;
       engine_.Step(dt);
+      // Log lines (notifications, shares, errors) win the status line over sounds.
+      HearSounds();
       for (const std::string& line : log_.Drain()) Say(line);
       Describe();
       if (now_ > statusUntil_) ui_.status.clear();
@@ -135,6 +138,23 @@ class TerminalLoop {
   void Say(std::string text) {
     ui_.status = std::move(text);
     statusUntil_ = now_ + kStatusSeconds;
+  }
+
+  // Audible plays since the last look. Plays of one frame share a time, so the count already
+  // seen at the latest time tells the new ones apart (the log drops its oldest half when full).
+  void HearSounds() {
+    const std::vector<platform::AudioPlay>& plays = platform::AudioSource::PlayLog();
+    if (plays.empty()) return;
+    std::string heard;
+    int atLatest = 0;
+    for (const platform::AudioPlay& p : plays) {
+      if (p.time < heardTime_ || (p.time == heardTime_ && atLatest++ < heardAtTime_)) continue;
+      if (p.Audible()) heard += (heard.empty() ? "" : ", ") + p.clip;
+    }
+    heardTime_ = plays.back().time;
+    heardAtTime_ = static_cast<int>(std::count_if(plays.begin(), plays.end(),
+                                                  [&](const platform::AudioPlay& p) { return p.time == heardTime_; }));
+    if (!heard.empty()) Say("sound: " + heard);
   }
 
   int BodyHeight() const { return std::max(1, LINES - 3); }
@@ -228,6 +248,8 @@ class TerminalLoop {
   std::string pendingText_;
   double now_ = 0;
   double statusUntil_ = 0;
+  double heardTime_ = -1;
+  int heardAtTime_ = 0;
   bool quit_ = false;
 };
 

@@ -9,13 +9,14 @@ using app::CommandLine;
 using app::FrontEnd;
 
 TEST(CommandLine, ReadsEveryPlayOptionInBothForms) {
-  auto r = app::ParseCommandLine({"--data-dir", "/d", "--script=run.txt", "--seed", "42", "--headless"});
+  auto r = app::ParseCommandLine({"--data-dir", "/d", "--script=run.txt", "--seed", "42", "--headless", "--scene", "Demo"});
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.line.mode, CommandLine::Mode::Play);
   EXPECT_EQ(r.line.dataDir, std::filesystem::path("/d"));
   EXPECT_EQ(r.line.script, "run.txt");
   EXPECT_EQ(r.line.seed, 42u);
   EXPECT_TRUE(r.line.headless);
+  EXPECT_EQ(r.line.scene, "Demo");
 }
 
 TEST(CommandLine, PrefsTakesItsWordsAndTheDataDirAnywhere) {
@@ -30,7 +31,7 @@ TEST(CommandLine, PrefsTakesItsWordsAndTheDataDirAnywhere) {
 TEST(CommandLine, RefusesWhatItCannotRun) {
   const std::vector<std::vector<std::string>> bad = {
       {"--script"}, {"--data-dir"}, {"--data-dir="}, {"--seed", "x"}, {"--seed", "-1"}, {"--seed", "12ab"},
-      {"--frobnicate"}, {"play"}, {"prefs"}, {"--seed", "3", "prefs", "list"},
+      {"--frobnicate"}, {"play"}, {"prefs"}, {"--seed", "3", "prefs", "list"}, {"--scene"}, {"--scene="},
   };
   for (const auto& args : bad) {
     auto r = app::ParseCommandLine(args);

@@ -134,7 +134,8 @@ TEST_F(DemoScript, StreamedLinesRunAsTheyArrive) {
 
 // ---------------------------------------------------------------- the real binary
 
-std::string Binary() { return ShellQuoted(TORVALINE_BINARY); }
+// The binary starts the game's first scene; these runs ask for the demo.
+std::string Binary() { return ShellQuoted(TORVALINE_BINARY) + " --scene Demo"; }
 
 TEST(TorvalineBinary, RunsAScriptFileAndKeepsTheSettings) {
   TempDir data("torvaline-data");
@@ -150,7 +151,7 @@ TEST(TorvalineBinary, RunsAScriptFileAndKeepsTheSettings) {
   r = RunCommand(Binary() + " --headless --data-dir " + ShellQuoted(data.path().string()), "expect Count: 2\nlog\n");
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.out.find("Scene loaded: Demo"), std::string::npos) << r.out;
-  r = RunCommand(Binary() + " prefs get DemoCount --data-dir " + ShellQuoted(data.path().string()));
+  r = RunCommand(ShellQuoted(TORVALINE_BINARY) + " prefs get DemoCount --data-dir " + ShellQuoted(data.path().string()));
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "2\n");
 }
@@ -171,7 +172,7 @@ TEST(TorvalineBinary, ExitCodesTellWhatWentWrong) {
       {dir + " --script " + ShellQuoted((scripts / "none.txt").string()), "", 2, "cannot read script"},
       {dir + " --script -", "tap NOTHING\n", 1, "stdin:1: tap \"NOTHING\""},
       {dir + " --seed nine", "", 2, "--seed needs a whole number"},
-      {dir + " prefs", "", 2, "prefs needs a command"},
+      {dir + " --scene Nowhere", "scene\n", 2, "no scene named 'Nowhere'"},
   };
   for (const Case& c : cases) {
     CommandResult r = RunCommand(Binary() + c.args, c.input);
@@ -179,7 +180,7 @@ TEST(TorvalineBinary, ExitCodesTellWhatWentWrong) {
     EXPECT_NE(r.err.find(c.fragment), std::string::npos) << c.args << " -> " << r.err;
   }
   // The bad script ran none of its lines.
-  CommandResult r = RunCommand(Binary() + dir + " prefs get DemoCount");
+  CommandResult r = RunCommand(ShellQuoted(TORVALINE_BINARY) + dir + " prefs get DemoCount");
   EXPECT_EQ(r.exitCode, 1);
 }
 

@@ -30,8 +30,9 @@ class TmuxGame : public ::testing::Test {
     socket_ = (dir_ / "tmux.sock").string();
     data_ = (dir_ / "data").string();
     // The pane's shell writes the game's exit code where the test can read it.
-    const std::string game = ShellQuoted(TORVALINE_BINARY) + " --data-dir " + ShellQuoted(data_) + "; echo $? > " +
-                             ShellQuoted((dir_ / "exit").string());
+    // A UTF-8 locale, as a player's terminal has, so accented names are drawn as characters.
+    const std::string game = "LC_ALL=C.UTF-8 " + ShellQuoted(TORVALINE_BINARY) + " --scene Demo --data-dir " +
+                             ShellQuoted(data_) + "; echo $? > " + ShellQuoted((dir_ / "exit").string());
     CommandResult r = Tmux("new-session -d -x 80 -y 24 -s game " + ShellQuoted(game));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     started_ = true;
@@ -92,14 +93,15 @@ TEST_F(TmuxGame, PressesButtonsSwipesTypesAndQuits) {
 
   // Letters go to the focused field; Esc leaves it and the name is stored.
   Press("6", "Name: [_]");
-  Press("-l " + ShellQuoted("q w"), "Name: [q w_]");  // letters that are keys elsewhere, and a space
-  Press("Escape", "Name: [q w]");
+  // Letters that are keys elsewhere, a space, and an accented letter.
+  Press("-l " + ShellQuoted("q wÁ"), "Name: [q wÁ_]");
+  Press("Escape", "Name: [q wÁ]");
 
   Keys("q");
   ASSERT_TRUE(WaitForExit()) << Pane();
   EXPECT_EQ(ReadWhole(dir_ / "exit"), "0\n");
   EXPECT_EQ(Pref("DemoCount"), "1\n");
-  EXPECT_EQ(Pref("DemoName"), "q w\n");
+  EXPECT_EQ(Pref("DemoName"), "q wÁ\n");
 }
 
 TEST_F(TmuxGame, RedrawsWhenTheTerminalIsResized) {
