@@ -56,24 +56,26 @@ void Home::ShowFood() { Open("Food"); }
 void Home::ShowBarber() { Open("Barber"); }
 void Home::ShowClothes() { Open("Clothes"); }
 
+namespace {
+// A shop that stays locked below its lock level answers with an OK dialog instead.
+void OpenLocked(const std::string& screen, int lockLevel, const char* header, const char* textBeforeLevel) {
+  if (PlayerLevel() >= lockLevel) {
+    Open(screen);
+  } else if (MenuController* hub = MenuController::Live()) {
+    hub->ShowPopUpOk(header, textBeforeLevel + std::to_string(lockLevel));
+  }
+}
+}  // namespace
+
 void Home::ShowSupplement() {
   MenuButton* m = TheMenuButton();
-  int lock = m ? m->menuNewSupplementLevel : 0;
-  if (PlayerLevel() >= lock) {
-    Open("Supplement");
-  } else if (MenuController* hub = MenuController::Live()) {
-    hub->ShowPopUpOk("SUPPLEMENT SHOP LOCKED", "You can buy supplements on Level " + std::to_string(lock));
-  }
+  OpenLocked("Supplement", m ? m->menuNewSupplementLevel : 0, "SUPPLEMENT SHOP LOCKED",
+             "You can buy supplements on Level ");
 }
 
 void Home::ShowTattoo() {
   MenuButton* m = TheMenuButton();
-  int lock = m ? m->menuNewTattooLevel : 0;
-  if (PlayerLevel() >= lock) {
-    Open("Tattoo");
-  } else if (MenuController* hub = MenuController::Live()) {
-    hub->ShowPopUpOk("TATTOO SALOON LOCKED", "You can get on Level " + std::to_string(lock));
-  }
+  OpenLocked("Tattoo", m ? m->menuNewTattooLevel : 0, "TATTOO SALOON LOCKED", "You can get on Level ");
 }
 
 void Home::ShowCompetitions() {

@@ -119,35 +119,20 @@ void MenuController::ShowMenuMain() {
   ShowScreen(PlaceScreen(MenuMainPrefab, MainCanvas.get(), menuMain));
 }
 
-void MenuController::ShowFoodMenu() {
+void MenuController::OpenShop(const char* name, const TemplateRef& prefab, GameObject* parent,
+                              Handle<GameObject>& field) {
   SetBlend(0);
-  menuName = "Food";
-  ShowScreen(PlaceScreen(MenuFoodPrefab, &gameObject(), menuFood));
+  menuName = name;
+  ShowScreen(PlaceScreen(prefab, parent, field));
 }
 
+void MenuController::ShowFoodMenu() { OpenShop("Food", MenuFoodPrefab, &gameObject(), menuFood); }
 void MenuController::ShowSupplementMenu() {
-  SetBlend(0);
-  menuName = "Supplement";
-  ShowScreen(PlaceScreen(MenuSupplementPrefab, MainCanvas.get(), menuSupplement));
+  OpenShop("Supplement", MenuSupplementPrefab, MainCanvas.get(), menuSupplement);
 }
-
-void MenuController::ShowHairMenu() {
-  SetBlend(0);
-  menuName = "Barber";
-  ShowScreen(PlaceScreen(MenuBarberPrefab, MainCanvas.get(), menuBarber));
-}
-
-void MenuController::ShowTattooMenu() {
-  SetBlend(0);
-  menuName = "Tattoo";
-  ShowScreen(PlaceScreen(menuTattooPrefab, MainCanvas.get(), menuTattoo));
-}
-
-void MenuController::ShowClothesMenu() {
-  SetBlend(0);
-  menuName = "Clothes";
-  ShowScreen(PlaceScreen(menuClothesPrefab, MainCanvas.get(), menuClothes));
-}
+void MenuController::ShowHairMenu() { OpenShop("Barber", MenuBarberPrefab, MainCanvas.get(), menuBarber); }
+void MenuController::ShowTattooMenu() { OpenShop("Tattoo", menuTattooPrefab, MainCanvas.get(), menuTattoo); }
+void MenuController::ShowClothesMenu() { OpenShop("Clothes", menuClothesPrefab, MainCanvas.get(), menuClothes); }
 
 void MenuController::ShowWorkoutSelectorMenu() {
   GameObject* g = PlaceScreen(menuWorkoutSelectorPrefab, MainCanvas.get(), menuWorkoutSelector);

@@ -138,5 +138,8 @@ class MenuController : public platform::Component {
   // Runs fn on every inventory the hub holds, in the fixed order of loading and clearing.
   template <class F>
   void ForEachInventory(F&& fn);
+  // The shops' openers: blend 0 s, record the name, place the template, show it.
+  void OpenShop(const char* name, const platform::TemplateRef& prefab, platform::GameObject* parent,
+                platform::Handle<platform::GameObject>& field);
   bool switching_ = false;
 };
