@@ -218,10 +218,9 @@ void CheckClothes(Report& r, const LookData& look) {
 }
 
 // The animation number must lead somewhere in the controller, and the clip must exist.
-void CheckAnim(Report& r, const platform::AnimatorController& c, const string& controller, const string& path,
-               const string& at, int animNum) {
+void CheckAnim(Report& r, const platform::AnimatorController& c, const string& path, const string& at, int animNum) {
   if (StateForAnimNum(c, animNum).empty())
-    r.Add(path, at, "animNum: " + to_string(animNum) + " leads to no state of the " + controller + " animator");
+    r.Add(path, at, "animNum: " + to_string(animNum) + " leads to no state of the player's animator");
 }
 
 void CheckPoses(Report& r, const LookData& look, int& poseCount) {
@@ -243,8 +242,8 @@ void CheckPoses(Report& r, const LookData& look, int& poseCount) {
     CheckMuscleList(r, path, at, "PoseMuscles", p.PoseMuscles);
     if (look.havePlayerAnimator) {
       if (!HasClip(look.playerAnimator, p.animName))
-        r.Add(path, at, "animName: \"" + p.animName + "\" is not a clip of the Player animator");
-      CheckAnim(r, look.playerAnimator, "Player", path, at, p.animNum);
+        r.Add(path, at, "animName: \"" + p.animName + "\" is not a clip of the player's animator");
+      CheckAnim(r, look.playerAnimator, path, at, p.animNum);
     }
   });
   if (read) poseCount = db.Count();
@@ -287,11 +286,10 @@ void CheckWorkout(Report& r, const LookData& look, const string& path, const str
   AtLeast(r, path, at, "HandleNumber", w.HandleNumber, 0);
   for (size_t k = 0; k < w.sulyzoNumber.size(); ++k) AtLeast(r, path, at, "sulyzoNumber[" + to_string(k) + "]", w.sulyzoNumber[k], 0);
   if (look.havePlayerAnimator) {
-    CheckAnim(r, look.playerAnimator, "Player", path, at, w.animNum);
+    CheckAnim(r, look.playerAnimator, path, at, w.animNum);
     if (w.HaveStartAnimation && !HasState(look.playerAnimator, "StartAnim"))
-      r.Add(path, at, "HaveStartAnimation: the Player animator has no state \"StartAnim\"");
+      r.Add(path, at, "HaveStartAnimation: the player's animator has no state \"StartAnim\"");
   }
-  if (look.haveTrainerAnimator) CheckAnim(r, look.trainerAnimator, "Trainer", path, at, w.animNum);
 }
 
 void CheckWorkouts(Report& r, const LookData& look) {

@@ -70,6 +70,8 @@ bool HasState(const platform::AnimatorController& c, const string& state) {
 
 namespace {
 
+constexpr const char* kPlayerAnimator = "Animation/PlayerController";
+
 bool InUnit(float v) { return v >= 0 && v <= 1; }
 
 void CheckColor(Report& r, const string& path, const string& where, const platform::NamedColor& c) {
@@ -241,7 +243,7 @@ void CheckRandomizer(Report& r, const LookData& look) {
   }
 }
 
-void CheckAnimator(Report& r, const string& path, platform::AnimatorController& c, bool& have, bool player) {
+void CheckAnimator(Report& r, const string& path, platform::AnimatorController& c, bool& have) {
   have = ReadAsset(r, path, c);
   if (!have) return;
   for (size_t i = 0; i < c.states.size(); ++i)
@@ -253,14 +255,11 @@ void CheckAnimator(Report& r, const string& path, platform::AnimatorController& 
     if (t.from != "*" && !HasState(c, t.from)) r.Add(path, at, "from: \"" + t.from + "\" is not a state");
     if (!HasState(c, t.to)) r.Add(path, at, "to: \"" + t.to + "\" is not a state");
   }
-  std::vector<string> params = {"AnimNum"};
-  if (player) params.insert(params.end(), {"Speed", "PoseSpeed", "inMenu", "NormalizedTime", "StartAnimSkip"});
-  for (const auto& p : params) {
+  for (const char* p : {"AnimNum", "Speed", "PoseSpeed", "inMenu", "NormalizedTime", "StartAnimSkip"}) {
     bool found = false;
     for (const auto& def : c.parameters) found = found || def.name == p;
-    if (!found) r.Add(path, "parameters", "no parameter \"" + p + "\"");
+    if (!found) r.Add(path, "parameters", string("no parameter \"") + p + "\"");
   }
-  if (!player) return;
   // The barber's stance and the three placings.
   for (int num : {10, 701, 702, 703})
     if (StateForAnimNum(c, num).empty()) r.Add(path, "transitions", "\"AnimNum\" " + to_string(num) + " leads to no state");
@@ -274,8 +273,7 @@ void CheckLook(Report& r, LookData& look) {
   CheckColorTables(r);
   CheckDefaultLook(r, look);
   CheckRandomizer(r, look);
-  CheckAnimator(r, "Animators/Player", look.playerAnimator, look.havePlayerAnimator, true);
-  CheckAnimator(r, "Animators/Trainer", look.trainerAnimator, look.haveTrainerAnimator, false);
+  CheckAnimator(r, kPlayerAnimator, look.playerAnimator, look.havePlayerAnimator);
 }
 
 void CheckMedia(Report& r) {

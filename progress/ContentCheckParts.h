@@ -107,9 +107,7 @@ struct LookData {
   bool haveRecipes = false;
   platform::RecipeLibrary recipes;
   bool havePlayerAnimator = false;
-  platform::AnimatorController playerAnimator;
-  bool haveTrainerAnimator = false;
-  platform::AnimatorController trainerAnimator;
+  platform::AnimatorController playerAnimator;  // the player's and the trainers' avatars share it
 
   const platform::WardrobeRecipe* Recipe(const std::string& name) const;
   bool HasColor(const std::string& name) const;
@@ -130,7 +128,7 @@ std::string StateForAnimNum(const platform::AnimatorController& c, int animNum);
 bool HasClip(const platform::AnimatorController& c, const std::string& clip);
 bool HasState(const platform::AnimatorController& c, const std::string& state);
 
-// Avatar race, recipe library, colour tables, default look, randomizer, animator controllers.
+// Avatar race, recipe library, colour tables, default look, randomizer, the animator controller.
 void CheckLook(Report& r, LookData& look);
 // The interface's fixed sprites and every sprite record; the sound effects and the music.
 void CheckMedia(Report& r);

@@ -5,7 +5,10 @@
 
 #include <filesystem>
 
+#include "platform/Animator.h"
 #include "platform/Assets.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
 #include "progress/ContentCheck.h"
 
 namespace {
@@ -49,7 +52,7 @@ TEST(ContentCheck, BrokenContentIsNamedByFileItemAndMember) {
   const std::vector<std::string> expected = {
       poses + "item 1: Huzasok[2]: move 8 is not one of 0 to 7",
       poses + "item 2: Huzasok: 10 moves, the moves panel has 9 tiles",
-      poses + "item 0: animName: \"Pose_Missing\" is not a clip of the Player animator",
+      poses + "item 0: animName: \"Pose_Missing\" is not a clip of the player's animator",
       comps + "item 0: Rounds[0].Poses[1]: pose 42 is not in the pose catalogue (3 poses)",
       comps + "item 1: Rounds: 4 rounds, a competition has 1 to 3",
       comps + "item 1: csillagNeeded: 2 is below the previous competition's 5 (stars needed rise along the map)",
@@ -70,4 +73,38 @@ TEST(ContentCheck, BrokenContentIsNamedByFileItemAndMember) {
   for (const auto& e : expected) EXPECT_THAT(problems, ::testing::Contains(e)) << "found:" << Joined(problems);
   // Faults that were not planted stay silent: the valid first pose raises nothing but its clip.
   for (const auto& p : problems) EXPECT_THAT(p, ::testing::Not(::testing::HasSubstr("PoseDatabase.json: item 0: Huzasok")));
+}
+
+// The shipped animator as the workouts, the trainers and the poses drive it.
+TEST(ContentCheck, ThePlayersAnimatorFollowsWorkoutsAndPoses) {
+  platform::Engine engine;
+  platform::Log::ClearCaptured();
+  auto* anim = engine.CreateObject("Player")->AddComponent<platform::Animator>();
+  anim->LoadController("Animation/PlayerController");
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(anim->GetCurrentStateName(), "Idle");
+  EXPECT_EQ(platform::Log::CountCaptured("error"), 0);
+
+  struct Step {
+    int animNum;
+    bool skip;
+    const char* state;
+  };
+  // Kettlebell swings (5) have a start animation, push-ups (2) none; 101 is the first pose.
+  for (Step s : {Step{5, false, "StartAnim"}, {5, true, "KettlebellSwings"}, {5, false, "KettlebellSwings"},
+                 {0, false, "Idle"}, {2, false, "PushUps"}, {5, false, "StartAnim"}, {0, false, "Idle"},
+                 {101, false, "FrontDoubleBiceps"}, {701, false, "Place1st"}, {10, false, "Barber"}}) {
+    anim->SetInteger("AnimNum", s.animNum);
+    anim->SetBool("StartAnimSkip", s.skip);
+    engine.Advance(0.1);
+    EXPECT_EQ(anim->GetCurrentStateName(), s.state) << "AnimNum " << s.animNum << (s.skip ? " skipped" : "");
+  }
+  // A start animation that nobody skips ends in its workout's lift.
+  anim->SetInteger("AnimNum", 0);
+  engine.Advance(0.1);
+  anim->SetInteger("AnimNum", 21);  // bench press
+  engine.Advance(0.1);
+  EXPECT_EQ(anim->GetCurrentStateName(), "StartAnim");
+  engine.Advance(4.5);
+  EXPECT_EQ(anim->GetCurrentStateName(), "BenchPress");
 }
