@@ -34,6 +34,13 @@ TEST_F(TweenTest, DefaultEaseIsQuadraticOutAndGivesThreeQuartersAtHalfTime) {
   engine.Step(0.5f);
   EXPECT_EQ(value, 8.0f);  // 2 + 8 * 0.75
   EXPECT_EQ(tweens.DefaultEase(), Ease::OutQuad);
+
+  tweens.SetDefaultEase(Ease::Linear);  // for tweens made from now on
+  float linear = 0;
+  tweens.To(0.0f, 4.0f, 1.0f, [&](float v) { linear = v; });
+  engine.Step(0.5f);
+  EXPECT_EQ(linear, 2.0f);
+  EXPECT_EQ(value, 10.0f);
 }
 
 TEST_F(TweenTest, FadeOfPointThreeSecondsOnSixtiethClockEndsOnFrameEighteen) {
@@ -251,6 +258,25 @@ TEST_F(TweenTest, OwnerDestroyedByTheTweensOwnUpdateStopsItsCompletion) {
   engine.Advance(0.5);
   EXPECT_FALSE(h);
   EXPECT_EQ(completed, 0);
+}
+
+TEST_F(TweenTest, ASceneLoadEndsTheTweensLinkedToItsObjectsOnly) {
+  float scene = 0, kept = 0;
+  engine.RegisterScene("Hub", [&](Engine& e) {
+    GameObject* panel = e.CreateObject("Panel");
+    e.tweens().To(0.0f, 1.0f, 1.0f, [&](float v) { scene = v; }).SetLink(panel);
+  });
+  engine.RegisterScene("Map", [](Engine&) {});
+  engine.LoadSceneNow("Hub");
+  tweens.To(0.0f, 1.0f, 1.0f, [&](float v) { kept = v; }).SetEase(Ease::Linear);
+  Frames(30);
+  engine.LoadScene("Map");
+  Frames(1);  // the load happens at the end of this frame
+  const float atLoad = scene;
+  EXPECT_LT(atLoad, 1.0f);
+  Frames(29);
+  EXPECT_EQ(scene, atLoad);
+  EXPECT_EQ(kept, 1.0f);
 }
 
 TEST_F(TweenTest, TweenLinkedToAComponentDiesWithIt) {
