@@ -26,6 +26,15 @@ class HubLoadingFixture : public HubFixture {
     engine().LoadSceneNow("Sziget");
     ASSERT_TRUE(RunLoading()) << Screen();
   }
+  // Loads the hub and walks its first entry to the main screen: the cover, the start button, the
+  // camera blend.
+  void EnterMainScreen() {
+    LoadHub();
+    engine().Advance(3.1);
+    Tap("TAP TO START");
+    engine().Advance(3.1);
+    ASSERT_TRUE(hub().menuMain) << Screen();
+  }
   // The stored record, changed by `edit` and stored again.
   void EditRecord(const std::function<void(SaveData&)>& edit) {
     SaveData d;
