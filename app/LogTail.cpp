@@ -1,5 +1,6 @@
 #include "app/LogTail.h"
 
+#include "platform/Audio.h"
 #include "platform/Log.h"
 
 namespace app {
@@ -19,6 +20,21 @@ std::vector<std::string> LogTail::Drain() {
   platform::Log::ClearCaptured();
   seen_ = 0;
   return fresh;
+}
+
+std::vector<std::string> SoundTail::TakeNewAudible() {
+  const std::vector<platform::AudioPlay>& plays = platform::AudioSource::PlayLog();
+  std::vector<std::string> heard;
+  if (plays.empty()) return heard;
+  int atLatest = 0;
+  for (const platform::AudioPlay& p : plays) {
+    if (p.time < latest_ || (p.time == latest_ && atLatest++ < seenAtLatest_)) continue;
+    if (p.Audible()) heard.push_back(p.clip);
+  }
+  latest_ = plays.back().time;
+  seenAtLatest_ = 0;
+  for (const platform::AudioPlay& p : plays) seenAtLatest_ += p.time == latest_ ? 1 : 0;
+  return heard;
 }
 
 }  // namespace app

@@ -13,7 +13,6 @@
 #include "app/PlayerHands.h"
 #include "app/TerminalKeys.h"
 #include "app/TerminalLayout.h"
-#include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/InputField.h"
 #include "platform/ScreenModel.h"
@@ -140,20 +139,9 @@ class TerminalLoop {
     statusUntil_ = now_ + kStatusSeconds;
   }
 
-  // Audible plays since the last look. Plays of one frame share a time, so the count already
-  // seen at the latest time tells the new ones apart (the log drops its oldest half when full).
   void HearSounds() {
-    const std::vector<platform::AudioPlay>& plays = platform::AudioSource::PlayLog();
-    if (plays.empty()) return;
     std::string heard;
-    int atLatest = 0;
-    for (const platform::AudioPlay& p : plays) {
-      if (p.time < heardTime_ || (p.time == heardTime_ && atLatest++ < heardAtTime_)) continue;
-      if (p.Audible()) heard += (heard.empty() ? "" : ", ") + p.clip;
-    }
-    heardTime_ = plays.back().time;
-    heardAtTime_ = static_cast<int>(std::count_if(plays.begin(), plays.end(),
-                                                  [&](const platform::AudioPlay& p) { return p.time == heardTime_; }));
+    for (const std::string& clip : sounds_.TakeNewAudible()) heard += (heard.empty() ? "" : ", ") + clip;
     if (!heard.empty()) Say("sound: " + heard);
   }
 
@@ -244,12 +232,11 @@ class TerminalLoop {
   TerminalUiState ui_;
   NumberEntry numbers_;
   LogTail log_;
+  SoundTail sounds_;
   std::string scene_;
   std::string pendingText_;
   double now_ = 0;
   double statusUntil_ = 0;
-  double heardTime_ = -1;
-  int heardAtTime_ = 0;
   bool quit_ = false;
 };
 
