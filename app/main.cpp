@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -17,6 +18,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/WallClock.h"
 
 namespace {
 
@@ -69,6 +71,13 @@ int Play(const app::CommandLine& line) {
     if (!StartFirstScene(engine, line.scene)) return app::kScriptError;
     code = app::RunTerminal(engine);
   } else {
+    // The wall clock starts at the real moment and then follows the simulated clock, so a
+    // script's `wait 3600` is an hour for the game's timers too.
+    const platform::WallClock real;
+    const int64_t now = real.UtcNowTicks();
+    auto clock = std::make_unique<platform::ManualWallClock>(now, real.UtcOffsetTicks(now));
+    clock->Follow([&engine] { return engine.time().time; });
+    engine.SetWallClock(std::move(clock));
     app::ScriptRunner runner(engine, std::cout, std::cerr);
     if (!StartFirstScene(engine, line.scene)) return app::kScriptError;
     if (frontEnd == app::FrontEnd::ScriptFile) code = runner.RunText(scriptText, *line.script);
