@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <csignal>
 #include <string>
 #include <thread>
@@ -37,7 +39,9 @@ class CursesScreen {
  public:
   CursesScreen() {
     std::setlocale(LC_ALL, "");
-    initscr();
+    screen_ = newterm(nullptr, stdout, stdin);
+    if (!screen_) return;
+    set_term(screen_);
     raw();  // Ctrl-C arrives as a key, so quitting runs the game's quit path
     noecho();
     nonl();
@@ -50,13 +54,21 @@ class CursesScreen {
     std::signal(SIGINT, OnStopSignal);
   }
   ~CursesScreen() {
+    if (!screen_) return;
     endwin();
+    delscreen(screen_);
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGHUP, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
   }
   CursesScreen(const CursesScreen&) = delete;
   CursesScreen& operator=(const CursesScreen&) = delete;
+
+  // False when the terminal type is unknown (TERM unset or without a description).
+  bool Open() const { return screen_ != nullptr; }
+
+ private:
+  SCREEN* screen_ = nullptr;
 };
 
 attr_t AttrOf(LineStyle s) {
@@ -98,6 +110,12 @@ class TerminalLoop {
 
   int Run() {
     CursesScreen screen;
+    if (!screen.Open()) {
+      const char* term = std::getenv("TERM");
+      std::fprintf(stderr, "torvaline: cannot draw on this terminal (TERM=%s); play with --headless or --script\n",
+                   term ? term : "");
+      return 2;
+    }
     Clock::time_point last = Clock::now();
     const Clock::time_point start = last;
     Describe();
