@@ -35,7 +35,7 @@ const char* UsageText() {
          "\n"
          "With a terminal on stdin and stdout the game plays in the terminal in real time.\n"
          "With --script FILE, --script - or a non-terminal stdin it runs the script headless\n"
-         "on the simulated clock (see docs/script.md).\n"
+         "on the simulated clock (see the README).\n"
          "  --data-dir DIR  where the save and the log live (default: TORVALINE_DATA_DIR,\n"
          "                  then the XDG data home)\n"
          "  --seed N        seed of the game's random generator\n"

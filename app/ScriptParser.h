@@ -1,6 +1,6 @@
 #pragma once
 // The headless script language: one command per line, '#' starts a comment line, blank lines
-// are ignored. The language is described for players in docs/script.md.
+// are ignored. The language is described for players in the README.
 #include <optional>
 #include <string>
 #include <string_view>

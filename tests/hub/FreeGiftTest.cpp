@@ -190,10 +190,11 @@ TEST_F(FreeGiftTest, CollectingWithoutALiveMainScreenStillPays) {
   gift().ShowFreeGift();
   MainScreen()->CreateFreeGiftScreen();
   FreeGiftScreen* screen = FreeGiftScreen::AnyOpen();
+  const int amount = screen->freeGiftCoins;  // the screen is gone once collected
   hub().DestroyAllMenu();
   screen->Collect();
   engine().Advance(0.1);
-  EXPECT_EQ(save().saveData.Money + save().saveData.Diamond, 100 + screen->freeGiftCoins);
+  EXPECT_EQ(save().saveData.Money + save().saveData.Diamond, 100 + amount);
 }
 
 }  // namespace

@@ -172,7 +172,8 @@ TEST_F(HubFixture, RebuildingTheMainScreenDuringTheBannerShowsNoSecondBanner) {
   hub().SetMenu("Main");
   engine().Advance(3);
   int prompts = 0;
-  for (const ScreenItem* item : DescribeScreen(engine()).Items())
+  const ScreenModel model = DescribeScreen(engine());
+  for (const ScreenItem* item : model.Items())
     if (item->label == "LIKE THE GAME?") ++prompts;
   EXPECT_EQ(prompts, 1);
 }

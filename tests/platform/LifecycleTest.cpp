@@ -201,18 +201,20 @@ TEST_F(EngineFixture, SceneLoadIsDeferredToFrameEndAndKeepsDontDestroyRoots) {
   engine.Step(1.0f / 60);
 
   struct Loader : Component {
+    bool* stillHere = nullptr;
     void Update() override {
       engine().LoadScene("New");
-      stillHere = engine().FindObject("old") != nullptr;
+      *stillHere = engine().FindObject("old") != nullptr;
     }
-    bool stillHere = false;
   };
+  bool stillHere = false;
   auto* loader = engine.FindObject("old")->AddComponent<Loader>();
+  loader->stillHere = &stillHere;
   Handle<Loader> hl(loader);
   j.lines.clear();
   engine.Step(1.0f / 60);  // Loader starts
   engine.Step(1.0f / 60);  // Loader asks for the load; it happens at this frame's end
-  EXPECT_TRUE(loader->stillHere);
+  EXPECT_TRUE(stillHere) << "the old scene stays until the frame ends";
   EXPECT_FALSE(hl);
   EXPECT_EQ(engine.ActiveScene(), "New");
   EXPECT_NE(engine.FindObject("rig"), nullptr);
