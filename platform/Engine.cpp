@@ -32,8 +32,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 
 Engine::~Engine() {
   // Every object still alive is destroyed with its callbacks while the systems are still here.
-  for (auto& r : roots_)
-    if (r && r->IsAlive()) Destroy(r.get());
+  // Destroy detaches from roots_, so walk a snapshot.
+  for (GameObject* g : Roots()) Destroy(g);
   Reap();
   tweens_->KillAll();
   systems_.clear();
@@ -458,11 +458,12 @@ void Engine::RunFrames(int count, float frameDt) {
 
 void Engine::Quit() {
   quitRequested_ = true;
-  for (auto& r : roots_) {
-    if (!r->IsAlive()) continue;
-    for (Component* c : r->GetComponentsInChildren<Component>(true))
-      if (c->awoken_) c->OnApplicationQuit();
-  }
+  // A quit callback may create or destroy objects: collect first, then call the live ones.
+  std::vector<Handle<Component>> all;
+  for (GameObject* g : Roots())
+    for (Component* c : g->GetComponentsInChildren<Component>(true)) all.emplace_back(c);
+  for (auto& h : all)
+    if (Component* c = h.get(); c && c->awoken_) c->OnApplicationQuit();
 }
 
 }  // namespace platform

@@ -353,3 +353,24 @@ TEST_F(EngineFixture, QuitCallsEveryAwokenComponentOnce) {
   EXPECT_EQ(j.Count("a:Quit"), 1);
   EXPECT_EQ(j.Count("off:Quit"), 0);
 }
+
+TEST(EngineShutdown, DestroysEveryRootWithCallbacksEvenWhenCallbacksDestroyOthers) {
+  Journal j;
+  {
+    Engine engine;
+    struct Chain : Component {
+      Handle<GameObject> next;
+      void OnDestroy() override {
+        if (GameObject* n = next.get()) Destroy(n);
+      }
+    };
+    GameObject* a = engine.CreateObject("a");
+    GameObject* b = engine.CreateObject("b");
+    engine.CreateObject("c")->AddComponent<Counter>(j);
+    a->AddComponent<Chain>()->next = b;
+    b->AddComponent<Counter>(j);
+    engine.Step(0);
+  }
+  EXPECT_EQ(j.Count("b:OnDestroy"), 1);
+  EXPECT_EQ(j.Count("c:OnDestroy"), 1);
+}
