@@ -81,7 +81,9 @@ void MenuController::DestroyAllMenu() {
 GameObject* MenuController::PlaceScreen(const TemplateRef& prefab, GameObject* parent, Handle<GameObject>& field,
                                         bool switchOn) {
   if (!prefab || !parent) {
-    Debug::LogError("MenuController: a screen template or its canvas is missing");
+    // A screen this build lacks leads back to the main screen, never to a black overlay.
+    Debug::LogError("MenuController: a screen template or its canvas is missing; back to the main screen");
+    if (prefab != MenuMainPrefab) ShowMenuMain();
     return nullptr;
   }
   GameObject* g = engine().Instantiate(*prefab, parent, prefab->startsActive);
@@ -175,8 +177,16 @@ void MenuController::SetSceneToMap() {
     return;
   }
   switching_ = true;
-  BlackOverlay::FadeIn(this, ImageMenuDarkBackgroundPrefab, HUDCanvas.get(), &ImageMenuDarkBackground,
-                       [this] { engine().LoadScene("Map"); });
+  BlackOverlay::FadeIn(this, ImageMenuDarkBackgroundPrefab, HUDCanvas.get(), &ImageMenuDarkBackground, [this] {
+    if (engine().HasScene("Map")) {
+      engine().LoadScene("Map");
+      return;
+    }
+    // Without a world map in this build the player stays in the hub instead of on a black screen.
+    Debug::LogError("SetSceneToMap: this build has no scene \"Map\"");
+    switching_ = false;
+    if (Image* overlay = ImageMenuDarkBackground.get()) Destroy(&overlay->gameObject());
+  });
 }
 
 void MenuController::ShowHome() {

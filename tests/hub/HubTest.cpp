@@ -259,3 +259,23 @@ TEST_F(HubFixture, LeavingForTheMapAndComingBackStartsOnTheBeachWithStoredInvent
     }
   }
 }
+
+TEST_F(HubFixture, WithoutAWorldMapTheCompetitionButtonLeavesThePlayerInTheHub) {
+  StoreRecord(0);
+  EnterHub();
+  Tap("COMPETITION", 0.5);
+  EXPECT_EQ(engine().ActiveScene(), "Sziget");
+  EXPECT_FALSE(hub().IsSwitching());
+  EXPECT_TRUE(CanTap("WORKOUT")) << "no black overlay stays over the hub";
+}
+
+TEST_F(HubFixture, AScreenThisBuildLacksLeadsBackToTheMainScreen) {
+  StoreRecord(0);
+  EnterHub();
+  hub().MenuFoodPrefab = nullptr;
+  Tap("MENU");
+  Tap("FOOD TRUCK", 0.5);
+  EXPECT_TRUE(hub().menuMain);
+  EXPECT_EQ(hub().menuName, "Main");
+  EXPECT_TRUE(CanTap("WORKOUT"));
+}
