@@ -23,6 +23,7 @@ class HubFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Random::Seed(1234);
+    platform::Log::ClearCaptured();
     dir_ = std::filesystem::temp_directory_path() /
            ("torvaline-hub-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -95,34 +95,37 @@ TEST_F(HubLoading, TheSplashOpensTheHubOnlyForANamedRecord) {
   EXPECT_EQ(Log::CountCaptured("Van Mentés"), 1);
 }
 
-TEST_F(HubLoading, BelowLevelTenThreeAvatarsAreCountedInFourSteps) {
-  StoreRecord(XpForLevel(9));
-  std::vector<int> built;
-  engine().LoadSceneNow("Sziget");
-  WatchTrainerBuilds(built);
-  Slider* bar = Loading::instance->LoadingSlider.get();
-  std::vector<float> values;
-  bar->onValueChanged.AddListener(bar, [&values](float v) { values.push_back(v); });
-  ASSERT_TRUE(RunLoading());
-  ExpectSteps(values, {0.2f, 0.25f, 2.0f / 3.0f, 1.0f});
-  EXPECT_EQ(built, (std::vector<int>{0, 2}));
-  EXPECT_FALSE(hub().Trainers[1]->gameObject().ActiveSelf()) << "the outside gym's trainer waits for level 10";
-  EXPECT_EQ(Loading::instance->Total(), 3);
-  EXPECT_EQ(Log::CountCaptured("Level under 10"), 1);
-}
-
-TEST_F(HubLoading, FromLevelTenTheOutsideTrainerIsBuiltAfterTheInsideOne) {
-  StoreRecord(XpForLevel(10));
-  std::vector<int> built;
-  engine().LoadSceneNow("Sziget");
-  WatchTrainerBuilds(built);
-  Slider* bar = Loading::instance->LoadingSlider.get();
-  std::vector<float> values;
-  bar->onValueChanged.AddListener(bar, [&values](float v) { values.push_back(v); });
-  ASSERT_TRUE(RunLoading());
-  ExpectSteps(values, {0.2f, 0.25f, 0.5f, 0.75f, 1.0f});
-  EXPECT_EQ(built, (std::vector<int>{0, 2, 1}));
-  EXPECT_EQ(Loading::instance->Total(), 4);
+TEST_F(HubLoading, TheBarStepsOncePerAvatarTheLevelCounts) {
+  struct Case {
+    int level;
+    std::vector<float> steps;
+    std::vector<int> trainersBuilt;  // in build order
+    int total;
+    const char* logLine;
+  } cases[] = {
+      // Below level 10: the player, trainer 0 and trainer 2; the outside gym's trainer waits.
+      {9, {0.2f, 0.25f, 2.0f / 3.0f, 1.0f}, {0, 2}, 3, "Level under 10"},
+      // From level 10 the outside gym's trainer is built after the inside one.
+      {10, {0.2f, 0.25f, 0.5f, 0.75f, 1.0f}, {0, 2, 1}, 4, "Level upper 10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    TearDown();
+    SetUp();
+    StoreRecord(XpForLevel(c.level));
+    std::vector<int> built;
+    engine().LoadSceneNow("Sziget");
+    WatchTrainerBuilds(built);
+    Slider* bar = Loading::instance->LoadingSlider.get();
+    std::vector<float> values;
+    bar->onValueChanged.AddListener(bar, [&values](float v) { values.push_back(v); });
+    ASSERT_TRUE(RunLoading());
+    ExpectSteps(values, c.steps);
+    EXPECT_EQ(built, c.trainersBuilt);
+    EXPECT_EQ(hub().Trainers[1]->gameObject().ActiveSelf(), c.level >= 10);
+    EXPECT_EQ(Loading::instance->Total(), c.total);
+    EXPECT_EQ(Log::CountCaptured(c.logLine), 1);
+  }
 }
 
 TEST_F(HubLoading, ARepeatedBuiltNoticeIsCountedOnceAndTheLoadingStillEnds) {
