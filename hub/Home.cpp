@@ -91,10 +91,7 @@ void Home::OpenPhotoPage() { OpenPage("SocialPhotoPage", "https://example.com/to
 void Home::OpenSocialPage() { OpenPage("SocialNetworkPage", "https://example.com/torvaline/community"); }
 void Home::OpenVideoPage() { OpenPage("SocialVideoPage", "https://example.com/torvaline/videos"); }
 
-void Home::Close() {
-  Sounds::Play(SoundType::Back);
-  Destroy(&gameObject());
-}
+void Home::Close() { Destroy(&gameObject()); }
 
 TemplateRef Home::MakeTemplate() {
   return platform::MakeTemplate("Home", [](GameObject& root) {

@@ -78,10 +78,7 @@ TemplateRef PopUp::MakeTemplate() {
     Button* no = Widgets::AddButton(*yesNo, "ButtonNo", "NO", {200, 0});
     p->ButtonYes = yes;
     p->ButtonNo = no;
-    no->onClick.AddListener(p, [p] {
-      Sounds::Play(SoundType::Back);
-      p->Close();
-    });
+    no->onClick.AddListener(p, [p] { p->Close(); });
     GameObject* ok = Widgets::Panel(*box, "Ok", {0, -180}, {900, 120});
     p->OkContainer = ok;
     Button* okButton = Widgets::AddButton(*ok, "ButtonOk", "OK", {0, 0});

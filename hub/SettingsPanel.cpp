@@ -37,10 +37,7 @@ void Settings::SetInsideGymMirror(bool _value) {
   if (Sounds* s = Sounds::instance.get()) s->SetMirrorOnOff(_value ? 1 : 0);
 }
 
-void Settings::Close() {
-  Sounds::Play(SoundType::Back);
-  platform::Destroy(&gameObject());
-}
+void Settings::Close() { platform::Destroy(&gameObject()); }
 
 TemplateRef Settings::MakeTemplate() {
   return platform::MakeTemplate("Settings", [](GameObject& root) {

@@ -1,4 +1,8 @@
 // Effects, music and the stored switches, on the hub scene and on the clock.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "HubFixture.h"
 #include "hub/Music.h"
 #include "hub/Sounds.h"
@@ -83,4 +87,34 @@ TEST_F(HubFixture, AnUnplayablePlaylistIsLoggedOnceAndNeverRetriedEveryFrame) {
   engine().Advance(left + 1.0);
   EXPECT_EQ(Log::CountCaptured("playlist"), 1);
   EXPECT_EQ(m->musicNumber, 1);
+}
+
+TEST_F(HubFixture, EachTapPlaysItsOwnEffectAndClosingAPanelOrDialogPlaysNone) {
+  struct Case {
+    const char* name;
+    std::function<void(MenuController&)> open;
+    const char* tap;
+    std::vector<std::string> effects;
+  } cases[] = {
+      {"menu button", [](MenuController&) {}, "MENU", {"MenuClick"}},
+      {"home panel", [](MenuController& h) { h.ShowHome(); }, "CLOSE", {}},
+      {"settings panel", [](MenuController& h) { h.ShowSettings(); }, "CLOSE", {}},
+      {"yes/no dialog", [](MenuController& h) { h.ShowPopUp("ASK", "a", [] {}); }, "NO", {}},
+      {"OK dialog", [](MenuController& h) { h.ShowPopUpOk("TELL", "t"); }, "OK", {}},
+  };
+  StoreRecord(0);
+  EnterHub();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.open(hub());
+    engine().Advance(0.5);
+    AudioSource::ClearPlayLog();
+    Tap(c.tap);
+    std::vector<std::string> played;
+    for (const AudioPlay& p : AudioSource::PlayLog())
+      if (p.source == Sounds::instance->gameObject().name) played.push_back(p.clip);
+    EXPECT_EQ(played, c.effects);
+    if (hub().home) Destroy(hub().home.get());
+    engine().Advance(0.1);
+  }
 }
