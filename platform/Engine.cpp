@@ -233,12 +233,20 @@ void Engine::UpdateHierarchyActive(GameObject* g, bool parentActive) {
     DeactivateTree(g);
 }
 
+std::vector<Handle<Component>> Engine::ComponentsNow(const GameObject* g) {
+  // A callback may destroy a component, which leaves the list at once: walk handles instead.
+  std::vector<Handle<Component>> out;
+  out.reserve(g->components_.size());
+  for (auto& c : g->components_) out.emplace_back(c.get());
+  return out;
+}
+
 void Engine::ActivateTree(GameObject* g) {
   // The object's own components first, then its children, each with the state it has now.
-  for (size_t i = 0; i < g->components_.size(); ++i) {
+  for (const Handle<Component>& h : ComponentsNow(g)) {
     if (!g->IsAlive() || !g->activeInHierarchy_) return;
-    Component* c = g->components_[i].get();
-    if (!c->IsAlive()) continue;
+    Component* c = h.get();
+    if (!c) continue;
     if (!c->awoken_) {
       if (batchDepth_ > 0) {
         if (!c->awakeQueued_) {
@@ -267,9 +275,9 @@ void Engine::ActivateTree(GameObject* g) {
 }
 
 void Engine::DeactivateTree(GameObject* g) {
-  for (size_t i = 0; i < g->components_.size(); ++i) {
-    Component* c = g->components_[i].get();
-    if (c->IsAlive() && c->enabledCalled_) {
+  for (const Handle<Component>& h : ComponentsNow(g)) {
+    Component* c = h.get();
+    if (c && c->enabledCalled_) {
       c->enabledCalled_ = false;
       c->OnDisable();
     }

@@ -138,6 +138,7 @@ class Engine {
   void WakeComponent(Component* c);
   void ActivateTree(GameObject* g);
   void DeactivateTree(GameObject* g);
+  static std::vector<Handle<Component>> ComponentsNow(const GameObject* g);
   void RegisterCallbacks(Component* c);
   void UnregisterCallbacks(Component* c);
   void KillTree(GameObject* g, std::vector<GameObject*>& out);

@@ -26,13 +26,15 @@ class Event {
   void Invoke(Args... args) {
     const size_t n = listeners_.size();
     const unsigned epoch = epoch_;
+    ++depth_;
     for (size_t i = 0; i < n && i < listeners_.size(); ++i) {
       if (listeners_[i].owned && !listeners_[i].owner) continue;
       Fn fn = listeners_[i].fn;  // the listener may clear the event while it runs
       fn(args...);
       if (epoch != epoch_) break;
     }
-    std::erase_if(listeners_, [](const Entry& e) { return e.owned && !e.owner; });
+    // A listener may raise this event again: only the outermost call may move entries.
+    if (--depth_ == 0) std::erase_if(listeners_, [](const Entry& e) { return e.owned && !e.owner; });
   }
 
  private:
@@ -43,6 +45,7 @@ class Event {
   };
   std::vector<Entry> listeners_;
   unsigned epoch_ = 0;
+  int depth_ = 0;
 };
 
 }  // namespace platform

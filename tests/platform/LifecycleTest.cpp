@@ -98,6 +98,30 @@ TEST_F(EngineFixture, InactiveObjectWakesAndStartsWhenFirstSwitchedOn) {
   EXPECT_EQ(j.Count("sleeper:OnEnable"), 2);
 }
 
+// A component that removes itself from its own callback must not hide its siblings from the
+// switch: each of them still hears it.
+TEST_F(EngineFixture, SwitchReachesEveryComponentWhenOneRemovesItself) {
+  struct Quitter : Component {
+    bool onAwake = false;
+    void Awake() override {
+      if (onAwake) Destroy(this);
+    }
+    void OnDisable() override { Destroy(this); }
+  };
+  GameObject* g = engine.CreateObject("g");
+  g->SetActive(false);
+  g->AddComponent<Quitter>()->onAwake = true;
+  g->AddComponent<Counter>(j);
+  g->AddComponent<Quitter>();
+  g->AddComponent<Counter>(j);
+  g->SetActive(true);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"g:Awake", "g:OnEnable", "g:Awake", "g:OnEnable"}));
+  g->SetActive(false);
+  EXPECT_EQ(j.Count("g:OnDisable"), 2);
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(g->GetComponents<Component>().size(), 2u) << "only the two counters stay";
+}
+
 TEST_F(EngineFixture, ParentSwitchOffReachesActiveChildrenOnly) {
   GameObject* parent = engine.CreateObject("parent");
   GameObject* child = parent->CreateChild("child");
@@ -187,6 +211,48 @@ TEST_F(EngineFixture, HandlesAndListenersToDeadObjectsReadAsNone) {
   GameObject* fresh = engine.CreateObject("fresh");
   EXPECT_FALSE(h);
   EXPECT_TRUE(Handle<GameObject>(fresh));
+}
+
+TEST_F(EngineFixture, ListenersRunInOrderAndMayChangeTheEventWhileItRuns) {
+  Event<> ev;
+  std::vector<std::string> heard;
+  ev.AddListener([&] {
+    heard.push_back("a");
+    ev.AddListener([&] { heard.push_back("late"); });
+  });
+  ev.AddListener([&] { heard.push_back("b"); });
+  ev.Invoke();
+  EXPECT_EQ(heard, (std::vector<std::string>{"a", "b"})) << "one added while the event runs waits";
+  heard.clear();
+  ev.RemoveAllListeners();
+  ev.AddListener([&] {
+    heard.push_back("clear");
+    ev.RemoveAllListeners();
+  });
+  ev.AddListener([&] { heard.push_back("never"); });
+  ev.Invoke();
+  ev.Invoke();
+  EXPECT_EQ(heard, std::vector<std::string>{"clear"});
+}
+
+// A listener that raises its own event again (a slider clamping its value) after another
+// listener's owner died: the outer call still reaches every live listener exactly once.
+TEST_F(EngineFixture, ListenerRaisingItsOwnEventSkipsNoOne) {
+  Event<int> ev;
+  GameObject* doomed = engine.CreateObject("doomed");
+  std::vector<std::string> heard;
+  ev.AddListener(doomed, [&](int) { heard.push_back("doomed"); });
+  ev.AddListener([&](int depth) {
+    heard.push_back("again" + std::to_string(depth));
+    if (depth == 0) {
+      Destroy(doomed);
+      ev.Invoke(1);
+    }
+  });
+  ev.AddListener([&](int depth) { heard.push_back("last" + std::to_string(depth)); });
+  ev.Invoke(0);
+  EXPECT_EQ(heard, (std::vector<std::string>{"doomed", "again0", "again1", "last1", "last0"}));
+  EXPECT_EQ(ev.ListenerCount(), 2u);
 }
 
 TEST_F(EngineFixture, SceneLoadIsDeferredToFrameEndAndKeepsDontDestroyRoots) {
