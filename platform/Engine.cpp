@@ -317,7 +317,8 @@ void Engine::LoadScene(const std::string& name) {
 }
 
 void Engine::LoadSceneNow(const std::string& name) {
-  if (inFrame_) {
+  // Inside a frame or a build the objects being run or built must outlive the call.
+  if (inFrame_ || batchDepth_ > 0) {
     LoadScene(name);
     return;
   }

@@ -289,6 +289,20 @@ TEST_F(EngineFixture, SceneLoadIsDeferredToFrameEndAndKeepsDontDestroyRoots) {
   EXPECT_EQ(j.Count("rig:OnDestroy"), 0);
 }
 
+TEST_F(EngineFixture, ALoadAskedDuringABuildWaitsForTheNextFrameEnd) {
+  engine.RegisterScene("First", [&](Engine& e) {
+    e.CreateObject("first")->AddComponent<Counter>(j);
+    e.LoadSceneNow("Second");
+  });
+  engine.RegisterScene("Second", [&](Engine& e) { e.CreateObject("second"); });
+  engine.LoadSceneNow("First");
+  EXPECT_EQ(engine.ActiveScene(), "First");
+  ASSERT_NE(engine.FindObject("first"), nullptr) << "the scene being built stays whole";
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(engine.ActiveScene(), "Second");
+  EXPECT_EQ(j.Count("first:OnDestroy"), 1);
+}
+
 TEST_F(EngineFixture, TemplateCopiesWakeTogetherAndKeepTheirLayout) {
   auto tmpl = MakeTemplate("Panel", [&](GameObject& root) {
     root.localPosition = {1, 2, 3};
@@ -408,6 +422,14 @@ TEST_F(EngineFixture, LookupsFindByPathDeepAndByTypeSkippingInactive) {
   EXPECT_NE(root->GetComponentInChildren<Counter>(true), nullptr);
   EXPECT_EQ(engine.FindObject("Leaf"), nullptr);
   EXPECT_EQ(engine.FindObject("Leaf", true), leaf);
+  EXPECT_EQ(engine.FindComponent<Counter>(), nullptr);
+  EXPECT_EQ(engine.FindComponent<Counter>(true), leaf->GetComponent<Counter>());
+  EXPECT_EQ(engine.FindComponents<Counter>(true).size(), 1u);
+  EXPECT_EQ(root->Find("Mid/Leaf"), leaf) << "paths see switched-off children";
+  EXPECT_EQ(root->FindDeep("Leaf"), leaf);
+  Destroy(leaf);
+  EXPECT_EQ(root->FindDeep("Leaf"), nullptr);
+  EXPECT_EQ(engine.FindComponent<Counter>(true), nullptr);
 }
 
 TEST_F(EngineFixture, QuitCallsEveryAwokenComponentOnce) {
