@@ -15,7 +15,8 @@ class Home : public platform::Component {
   void ShowTattoo();
   void ShowCompetitions();
   void ShowSettings();
-  // The maker's pages; their addresses are stored settings (see SocialPageKey).
+  // The three social pages; their addresses are the stored settings "SocialPhotoPage",
+  // "SocialNetworkPage" and "SocialVideoPage".
   void OpenPhotoPage();
   void OpenSocialPage();
   void OpenVideoPage();
