@@ -121,6 +121,8 @@ TEST(Numbers, RoundingAndFormats) {
     EXPECT_EQ(Format::F1(c.v), c.f1) << c.v;
   }
   EXPECT_EQ(Format::General(81.5f), "81.5");
+  EXPECT_EQ(Mathf::Clamp01(std::nanf("")), 0.0f);
+  EXPECT_EQ(Mathf::Clamp01(2.0f), 1.0f);
   EXPECT_EQ(Format::General(1100.0f), "1100");
 }
 
