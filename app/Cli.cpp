@@ -31,7 +31,7 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string_view
 
 const char* UsageText() {
   return "usage: torvaline [--data-dir DIR] [--script FILE|-] [--seed N] [--headless] [--scene NAME]\n"
-         "       torvaline prefs <list|get KEY|set KEY TEXT|delete KEY> [--data-dir DIR]\n"
+         "       torvaline prefs <list|get KEY|set KEY TEXT|set-int KEY N|set-float KEY X|delete KEY> [--data-dir DIR]\n"
          "\n"
          "With a terminal on stdin and stdout the game plays in the terminal in real time.\n"
          "With --script FILE, --script - or a non-terminal stdin it runs the script headless\n"
@@ -104,7 +104,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (prefs && c.prefsArgs.empty()) {
-    r.error = "prefs needs a command: list, get KEY, set KEY TEXT or delete KEY";
+    r.error = "prefs needs a command: list, get KEY, set KEY TEXT, set-int KEY N, set-float KEY X or delete KEY";
     return r;
   }
   r.ok = true;
