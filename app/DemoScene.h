@@ -4,7 +4,7 @@
 // opens a dialog covering everything (OK closes it), and a label showing the last gesture heard by
 // the tap and swipe recognisers on both screen halves. It keeps its values in the stored settings
 // ("DemoCount", "DemoSound", "DemoVolume", "DemoName") and reads them back when it loads.
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #include "app/LogTail.h"
 
-#include "platform/Audio.h"
-#include "platform/Log.h"
+#include "platform/media/Audio.h"
+#include "platform/core/Log.h"
 
 namespace app {
 

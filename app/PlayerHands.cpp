@@ -1,9 +1,9 @@
 #include "app/PlayerHands.h"
 
-#include "platform/Format.h"
-#include "platform/Gestures.h"
-#include "platform/Input.h"
-#include "platform/ScreenModel.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Gestures.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/ScreenModel.h"
 
 namespace app {
 

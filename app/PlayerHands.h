@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/ScriptParser.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace app {
 

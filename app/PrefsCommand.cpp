@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/Format.h"
-#include "platform/Settings.h"
+#include "platform/core/Format.h"
+#include "platform/store/Settings.h"
 
 namespace app {
 

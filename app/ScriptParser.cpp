@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Format.h"
+#include "platform/core/Format.h"
 
 namespace app {
 

@@ -6,8 +6,8 @@
 
 #include "app/PlayerHands.h"
 #include "app/PrefsCommand.h"
-#include "platform/Format.h"
-#include "platform/Settings.h"
+#include "platform/core/Format.h"
+#include "platform/store/Settings.h"
 
 namespace app {
 

@@ -7,7 +7,7 @@
 
 #include "app/LogTail.h"
 #include "app/ScriptParser.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace app {
 

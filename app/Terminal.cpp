@@ -15,9 +15,9 @@
 #include "app/PlayerHands.h"
 #include "app/TerminalKeys.h"
 #include "app/TerminalLayout.h"
-#include "platform/Input.h"
-#include "platform/InputField.h"
-#include "platform/ScreenModel.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScreenModel.h"
 
 namespace app {
 

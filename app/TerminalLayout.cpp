@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/TerminalKeys.h"
-#include "platform/Format.h"
-#include "platform/Application.h"
+#include "platform/core/Format.h"
+#include "platform/core/Application.h"
 
 namespace app {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ScreenModel.h"
+#include "platform/ui/ScreenModel.h"
 
 namespace app {
 

@@ -11,14 +11,14 @@
 #include "app/Cli.h"
 #include "app/PrefsCommand.h"
 #include "app/DemoScene.h"
-#include "app/Scenes.h"
+#include "scenes/Scenes.h"
 #include "app/ScriptRunner.h"
 #include "app/Terminal.h"
-#include "platform/DataDir.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/WallClock.h"
+#include "platform/core/DataDir.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/WallClock.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ namespace {
 // only when that scene is not registered.
 bool StartFirstScene(platform::Engine& engine, const std::optional<std::string>& asked) {
   app::RegisterDemoScene(engine);
-  app::RegisterScenes(engine);
+  torvaline::RegisterScenes(engine);
   if (asked) {
     if (!engine.HasScene(*asked)) {
       std::cerr << "torvaline: no scene named '" << *asked << "'\n";
@@ -36,7 +36,7 @@ bool StartFirstScene(platform::Engine& engine, const std::optional<std::string>&
     return true;
   }
   if (!engine.PendingScene().empty()) engine.LoadSceneNow(engine.PendingScene());
-  const std::string first = app::FirstSceneName();
+  const std::string first = torvaline::FirstSceneName();
   if (engine.ActiveScene().empty() && engine.HasScene(first)) engine.LoadSceneNow(first);
   if (engine.ActiveScene().empty()) engine.LoadSceneNow(app::kDemoSceneName);
   return true;

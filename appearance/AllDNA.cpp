@@ -1,10 +1,12 @@
 #include "appearance/AllDNA.h"
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Mesh.h"
-#include "platform/SkinnedMeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/media/Mesh.h"
+#include "platform/media/SkinnedMeshRenderer.h"
 #include "progress/LoadSave.h"
+
+namespace torvaline {
 
 using platform::Debug::Log;
 using platform::Debug::LogError;
@@ -81,3 +83,5 @@ void AllDNA::BakeBlendshapes() {
 void AllDNA::UnBakeBlendshapes() {
   if (platform::AvatarData* d = data.get()) MarkBaked(d, blendshapeNames, false);
 }
+
+}  // namespace torvaline

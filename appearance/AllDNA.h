@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Avatar.h"
-#include "platform/AvatarData.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/avatar/Avatar.h"
+#include "platform/avatar/AvatarData.h"
+#include "platform/scene/Component.h"
+#include "platform/core/Handle.h"
+
+namespace torvaline {
 
 class AllDNA : public platform::Component {
  public:
@@ -42,3 +44,5 @@ class AllDNA : public platform::Component {
   // Marks the blendshapes of the last bake not baked, asking for one rebuild with the last.
   void UnBakeBlendshapes();
 };
+
+}  // namespace torvaline

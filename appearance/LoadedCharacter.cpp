@@ -1,7 +1,9 @@
 #include "appearance/LoadedCharacter.h"
 
-#include "platform/Log.h"
-#include "progress/Loading.h"
+#include "platform/core/Log.h"
+#include "progress/startup/Loading.h"
+
+namespace torvaline {
 
 namespace {
 // The live loading screen, or none with a line naming what was built.
@@ -27,3 +29,5 @@ void LoadedCharacter::ListenToPlayer(platform::Avatar& player) {
 void LoadedCharacter::ListenToTrainer(platform::Avatar& trainer) {
   trainer.CharacterCreated.AddListener(this, [this](platform::Avatar&) { CharacterCreated(); });
 }
+
+}  // namespace torvaline

@@ -5,8 +5,10 @@
 //
 // Scene data: one component in the hub scene; bind the player's avatar with ListenToPlayer and each
 // counted trainer's with ListenToTrainer (or call the two methods from the notices directly).
-#include "platform/Avatar.h"
-#include "platform/Component.h"
+#include "platform/avatar/Avatar.h"
+#include "platform/scene/Component.h"
+
+namespace torvaline {
 
 class LoadedCharacter : public platform::Component {
  public:
@@ -18,3 +20,5 @@ class LoadedCharacter : public platform::Component {
   void ListenToPlayer(platform::Avatar& player);
   void ListenToTrainer(platform::Avatar& trainer);
 };
+
+}  // namespace torvaline

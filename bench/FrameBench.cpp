@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "AllocCounter.h"
-#include "platform/Engine.h"
-#include "platform/Tween.h"
+#include "platform/scene/Engine.h"
+#include "platform/tween/Tween.h"
 
 namespace {
 

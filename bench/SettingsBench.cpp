@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Settings.h"
+#include "platform/store/Settings.h"
 #include "tests/TempDir.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
-#include "platform/Tween.h"
+#include "platform/tween/Tween.h"
 
 namespace {
 

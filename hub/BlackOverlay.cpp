@@ -1,11 +1,13 @@
 #include "hub/BlackOverlay.h"
 
-#include "hub/Widgets.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Tween.h"
+#include "platform/ui/Widgets.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/tween/Tween.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace BlackOverlay {
 
@@ -59,3 +61,5 @@ void FadeOutAndDestroy(Image* image) {
 }
 
 }  // namespace BlackOverlay
+
+}  // namespace torvaline

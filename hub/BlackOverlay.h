@@ -5,11 +5,13 @@
 // control behind a fade can be pressed twice.
 #include <functional>
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace platform {
 class Image;
 }
+
+namespace torvaline {
 
 namespace BlackOverlay {
 
@@ -28,3 +30,5 @@ platform::GameObject* FadeIn(platform::Object* owner, const platform::TemplateRe
 void FadeOutAndDestroy(platform::Image* image);
 
 }  // namespace BlackOverlay
+
+}  // namespace torvaline

@@ -1,11 +1,13 @@
 #include "hub/Character.h"
 
 #include "hub/MenuController.h"
-#include "platform/Avatar.h"
-#include "platform/Image.h"
-#include "platform/Settings.h"
+#include "platform/avatar/Avatar.h"
+#include "platform/ui/Image.h"
+#include "platform/store/Settings.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 void Character::ShowDCA() {
   GameObject* dca = DCA.get();
@@ -26,3 +28,5 @@ void Character::Hide() {
   if (GameObject* dca = DCA.get())
     if (auto* avatar = dca->GetComponentInChildren<Avatar>(true)) avatar->hide = true;
 }
+
+}  // namespace torvaline

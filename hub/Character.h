@@ -2,7 +2,9 @@
 // A talking non-player character of the hub: a trainer or a shopkeeper with its avatar object.
 // The talks themselves (bubbles, steps, the talk camera) are not built yet; a pose introduction
 // goes straight to the step that opens the pose screen.
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
+
+namespace torvaline {
 
 class Character : public platform::Component {
  public:
@@ -19,3 +21,5 @@ class Character : public platform::Component {
   // Sets the avatar's hide flag.
   void Hide();
 };
+
+}  // namespace torvaline

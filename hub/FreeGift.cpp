@@ -2,14 +2,16 @@
 
 #include <charconv>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Notifications.h"
-#include "platform/Random.h"
-#include "platform/Settings.h"
-#include "platform/WallClock.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/Notifications.h"
+#include "platform/core/Random.h"
+#include "platform/store/Settings.h"
+#include "platform/core/WallClock.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
@@ -99,3 +101,5 @@ void FreeGift::ShowFreeGift() {
   Debug::Log("FreeGift: a gift of " + std::to_string(coinOrDiamond == 1 ? freeGiftDiamond : freeGiftCoins) +
              (coinOrDiamond == 1 ? " diamonds" : " coins") + " waits");
 }
+
+}  // namespace torvaline

@@ -13,7 +13,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
+
+namespace torvaline {
 
 class FreeGift : public platform::Component {
  public:
@@ -50,3 +52,5 @@ class FreeGift : public platform::Component {
  private:
   int64_t dueUtc_ = 0;
 };
+
+}  // namespace torvaline

@@ -6,12 +6,14 @@
 #include "hub/MenuController.h"
 #include "hub/MenuMain.h"
 #include "hub/Sounds.h"
-#include "hub/Widgets.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/ui/Widgets.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "progress/LoadSave.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 constexpr int kNextGiftMin = 40;
@@ -83,3 +85,5 @@ TemplateRef FreeGiftScreen::MakeTemplate() {
     collect->onClick.AddListener(screen, [screen] { screen->Collect(); });
   });
 }
+
+}  // namespace torvaline

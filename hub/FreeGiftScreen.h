@@ -2,12 +2,14 @@
 // The screen that hands out the waiting free gift: the amount and its icon, and a collect button
 // that pays the gift, saves, counts the HUD, arms the next gift and refreshes the main screen's
 // head icons. It pays only while a gift waits, and only once.
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace platform {
 class Text;
 class Image;
 }  // namespace platform
+
+namespace torvaline {
 
 class FreeGiftScreen : public platform::Component {
  public:
@@ -26,3 +28,5 @@ class FreeGiftScreen : public platform::Component {
  private:
   bool collected_ = false;
 };
+
+}  // namespace torvaline

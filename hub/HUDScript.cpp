@@ -3,13 +3,15 @@
 #include "hub/MenuButton.h"
 #include "hub/MenuController.h"
 #include "hub/Sounds.h"
-#include "hub/Widgets.h"
-#include "platform/Format.h"
-#include "platform/Log.h"
-#include "platform/Tween.h"
+#include "platform/ui/Widgets.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/tween/Tween.h"
 #include "progress/LoadSave.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 SaveData* Record() {
@@ -95,3 +97,5 @@ TemplateRef HUDScript::MakeTemplate() {
     hud->menuButton = MenuButton::Create(root, {860, -60});
   });
 }
+
+}  // namespace torvaline

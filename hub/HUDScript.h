@@ -4,11 +4,14 @@
 // value to the record's value in `setSpeed` seconds, so callers change the record first.
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace platform {
 class Text;
 }
+
+namespace torvaline {
+
 class MenuButton;
 
 class HUDScript : public platform::Component {
@@ -33,3 +36,5 @@ class HUDScript : public platform::Component {
   // Counts `*shown` to `target`, writing the rounded value (and `suffix`) into `text` every update.
   void CountTo(float* shown, int target, platform::Handle<platform::Text> text, const char* suffix);
 };
+
+}  // namespace torvaline

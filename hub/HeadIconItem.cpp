@@ -5,13 +5,15 @@
 #include "hub/MenuController.h"
 #include "hub/MenuMain.h"
 #include "hub/Sounds.h"
-#include "hub/Widgets.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Log.h"
-#include "platform/TransformTweens.h"
-#include "platform/UiTweens.h"
+#include "platform/ui/Widgets.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/core/Log.h"
+#include "platform/scene/TransformTweens.h"
+#include "platform/ui/UiTweens.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 constexpr float kShowSeconds = 4;
@@ -130,3 +132,5 @@ HeadIconItem* HeadIconItem::Create(GameObject& parent, const std::string& name, 
   slot->SetActive(false);
   return item;
 }
+
+}  // namespace torvaline

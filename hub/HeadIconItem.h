@@ -4,7 +4,7 @@
 // on the box opens the screen where the thing can be had.
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "progress/ItemObject.h"
 
 namespace platform {
@@ -12,6 +12,8 @@ class Image;
 class Text;
 class CanvasGroup;
 }  // namespace platform
+
+namespace torvaline {
 
 class HeadIconItem : public platform::Component {
  public:
@@ -37,3 +39,5 @@ class HeadIconItem : public platform::Component {
   // A slot under `parent`, switched off, at `center`; `name` names the icon control.
   static HeadIconItem* Create(platform::GameObject& parent, const std::string& name, platform::Vector2 center);
 };
+
+}  // namespace torvaline

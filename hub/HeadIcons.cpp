@@ -3,11 +3,13 @@
 #include "hub/FreeGift.h"
 #include "hub/HeadIconItem.h"
 #include "hub/MenuController.h"
-#include "hub/Widgets.h"
-#include "platform/Log.h"
+#include "platform/ui/Widgets.h"
+#include "platform/core/Log.h"
 #include "progress/LoadSave.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 // The first catalogue item, in catalogue order, whose level is reached and that `held` says the
@@ -132,3 +134,5 @@ HeadIcons* HeadIcons::Create(GameObject& parent) {
         HeadIconItem::Create(*row, "HeadIcon" + std::to_string(i + 1), {-200.0f + 200.0f * i, 0}));
   return icons;
 }
+
+}  // namespace torvaline

@@ -5,9 +5,11 @@
 // collected; nothing is stored.
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "progress/Catalogue.h"
 #include "progress/Inventory.h"
+
+namespace torvaline {
 
 class HeadIconItem;
 
@@ -38,3 +40,5 @@ class HeadIcons : public platform::Component {
   void Show(ItemType type, const std::string& text);
   int PlayerLevel() const;
 };
+
+}  // namespace torvaline

@@ -4,13 +4,15 @@
 #include "hub/MenuButton.h"
 #include "hub/MenuController.h"
 #include "hub/Sounds.h"
-#include "hub/Widgets.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
+#include "platform/ui/Widgets.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/store/Settings.h"
 #include "progress/LoadSave.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 MenuButton* TheMenuButton() {
@@ -130,3 +132,5 @@ TemplateRef Home::MakeTemplate() {
     }
   });
 }
+
+}  // namespace torvaline

@@ -1,7 +1,9 @@
 #pragma once
 // The home panel: the hub's shop menu over any screen, with "new" badges, the supplement shop and
 // the tattoo saloon locked below their levels, the settings, and links to the maker's pages.
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
+
+namespace torvaline {
 
 class Home : public platform::Component {
  public:
@@ -24,3 +26,5 @@ class Home : public platform::Component {
 
   static platform::TemplateRef MakeTemplate();
 };
+
+}  // namespace torvaline

@@ -1,7 +1,9 @@
 #pragma once
 // A screen the hub places from a template and then shows. The hub's openers place the template,
 // then call Show on the screen component at the copy's root.
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
+
+namespace torvaline {
 
 class HubScreen : public platform::Component {
  public:
@@ -10,3 +12,5 @@ class HubScreen : public platform::Component {
   virtual void SetWhere(int _where) {}
   virtual void SetCameraToFace() {}
 };
+
+}  // namespace torvaline

@@ -1,9 +1,11 @@
 #include "hub/ImageFlashing.h"
 
-#include "platform/Image.h"
-#include "platform/Tween.h"
+#include "platform/ui/Image.h"
+#include "platform/tween/Tween.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 void ImageFlashing::Start() {
   image_ = GetComponent<Image>();
@@ -31,3 +33,5 @@ void ImageFlashing::Brighten() {
       .SetLink(this)
       .OnComplete([this, write] { engine().tweens().To(alpha_, 0.0f, 0.8f, write).SetEase(Ease::Linear).SetLink(this); });
 }
+
+}  // namespace torvaline

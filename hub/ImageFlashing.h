@@ -2,11 +2,13 @@
 // The menu button's "new" marker: grows from 1 to 6 every 1.5 s, forever, brightening over the
 // first 0.7 s and fading over the last 0.8 s of every cycle after the first. Started once, when
 // the marker is first enabled; switching it off and on does not restart it.
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace platform {
 class Image;
 }
+
+namespace torvaline {
 
 class ImageFlashing : public platform::Component {
  public:
@@ -17,3 +19,5 @@ class ImageFlashing : public platform::Component {
   platform::Handle<platform::Image> image_;
   float alpha_ = 0;
 };
+
+}  // namespace torvaline

@@ -1,11 +1,13 @@
 #include "hub/LevelUp.h"
 
 #include "hub/MenuController.h"
-#include "hub/Widgets.h"
-#include "platform/Tween.h"
+#include "platform/ui/Widgets.h"
+#include "platform/tween/Tween.h"
 #include "progress/LoadSave.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 constexpr float kSlideSeconds = 0.2f;
@@ -42,3 +44,5 @@ TemplateRef LevelUp::MakeTemplate() {
     banner->LevelUpText = &t->gameObject();
   });
 }
+
+}  // namespace torvaline

@@ -1,7 +1,9 @@
 #pragma once
 // The level-up banner: its text slides in over 0.2 s, holds 1.5 s and slides out over 0.2 s; then
 // the new level is acknowledged, the rate prompt may follow, and the banner destroys itself.
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
+
+namespace torvaline {
 
 class LevelUp : public platform::Component {
  public:
@@ -10,3 +12,5 @@ class LevelUp : public platform::Component {
   void Show();
   static platform::TemplateRef MakeTemplate();
 };
+
+}  // namespace torvaline

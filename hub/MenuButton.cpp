@@ -2,10 +2,12 @@
 
 #include "hub/ImageFlashing.h"
 #include "hub/MenuController.h"
-#include "hub/Widgets.h"
+#include "platform/ui/Widgets.h"
 #include "progress/LoadSave.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 
@@ -94,3 +96,5 @@ MenuButton* MenuButton::Create(GameObject& parent, Vector2 center) {
   marker->gameObject().SetActive(false);
   return m;
 }
+
+}  // namespace torvaline

@@ -3,9 +3,11 @@
 // something new to buy. The five checks also set the supplement and tattoo shops' lock levels.
 #include <memory>
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "progress/Catalogue.h"
 #include "progress/Inventory.h"
+
+namespace torvaline {
 
 class ImageFlashing;
 
@@ -28,3 +30,5 @@ class MenuButton : public platform::Component {
   // The button (bound to the hub's home panel) with its marker, under `parent`.
   static MenuButton* Create(platform::GameObject& parent, platform::Vector2 center);
 };
+
+}  // namespace torvaline

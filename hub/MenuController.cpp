@@ -7,15 +7,17 @@
 #include "hub/LevelUp.h"
 #include "hub/PopUp.h"
 #include "hub/Sounds.h"
-#include "platform/Application.h"
-#include "platform/CameraBrain.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
-#include "platform/Tween.h"
+#include "platform/core/Application.h"
+#include "platform/media/CameraBrain.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/store/Settings.h"
+#include "platform/tween/Tween.h"
 #include "progress/LoadSave.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 template <class F>
 void MenuController::ForEachInventory(F&& fn) {
@@ -252,3 +254,5 @@ void MenuController::RateIt() {
   engine().settings().SetInt("rated", 1);
   Application::OpenURL("market://details?id=" + Application::Identifier());
 }
+
+}  // namespace torvaline

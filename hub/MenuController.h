@@ -9,13 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "progress/Catalogue.h"
 #include "progress/Inventory.h"
 
 namespace platform {
 class Image;
 }
+
+namespace torvaline {
+
 class Character;
 class SetAnimator;
 class HUDScript;
@@ -143,3 +146,5 @@ class MenuController : public platform::Component {
                 platform::Handle<platform::GameObject>& field);
   bool switching_ = false;
 };
+
+}  // namespace torvaline

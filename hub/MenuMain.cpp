@@ -7,14 +7,16 @@
 #include "hub/MenuController.h"
 #include "hub/MenuMainPlayerDatas.h"
 #include "hub/Sounds.h"
-#include "hub/Widgets.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Tween.h"
+#include "platform/ui/Widgets.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+#include "platform/tween/Tween.h"
 #include "progress/LoadSave.h"
 #include "training/SetAnimator.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 constexpr float kSelectorStartX = 1500;
@@ -144,3 +146,5 @@ TemplateRef MenuMain::MakeTemplate() {
     MenuMain::AddContent(root, *m);
   });
 }
+
+}  // namespace torvaline

@@ -2,7 +2,9 @@
 // The main screen: stands over the player at the current place, shows the statistics and the head
 // icons, slides in the location selector, and carries the workout, pose and competition buttons.
 #include "hub/HubScreen.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
+
+namespace torvaline {
 
 class MenuMainPlayerDatas;
 class HeadIcons;
@@ -27,3 +29,5 @@ class MenuMain : public HubScreen {
   // The statistics panel, the head icons and the free-gift screen template of the screen.
   static void AddContent(platform::GameObject& root, MenuMain& screen);
 };
+
+}  // namespace torvaline

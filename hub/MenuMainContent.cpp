@@ -4,8 +4,12 @@
 #include "hub/MenuMain.h"
 #include "hub/MenuMainPlayerDatas.h"
 
+namespace torvaline {
+
 void MenuMain::AddContent(platform::GameObject& root, MenuMain& screen) {
   screen.menuMainPlayerDatas = MenuMainPlayerDatas::Create(root, screen.selectorTransform.get());
   screen.headIcons = HeadIcons::Create(root);
   screen.freeGiftScreenPrefab = FreeGiftScreen::MakeTemplate();
 }
+
+}  // namespace torvaline

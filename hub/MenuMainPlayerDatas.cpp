@@ -4,12 +4,14 @@
 
 #include "hub/PlayerDatasMuscleItem.h"
 #include "hub/Sounds.h"
-#include "hub/Widgets.h"
-#include "platform/Format.h"
-#include "platform/Log.h"
+#include "platform/ui/Widgets.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "progress/LoadSave.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 struct Page {
@@ -201,3 +203,5 @@ MenuMainPlayerDatas* MenuMainPlayerDatas::Create(GameObject& parent, GameObject*
   area->SetActive(false);
   return p;
 }
+
+}  // namespace torvaline

@@ -7,9 +7,10 @@
 // The level bars take their colour from the bar's value before each step, so the colour lags the
 // value by one step.
 #include "hub/PlayerDatasMuscleItem.h"
-#include "platform/Engine.h"
-#include "platform/Math.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Math.h"
 
+namespace torvaline {
 
 class MenuMainPlayerDatas : public platform::Component {
  public:
@@ -56,3 +57,5 @@ class MenuMainPlayerDatas : public platform::Component {
 
 // A real number as the panel writes it: at most seven significant digits, no trailing zeros.
 std::string PanelNumber(double v);
+
+}  // namespace torvaline

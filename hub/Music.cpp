@@ -2,11 +2,13 @@
 
 #include "hub/MenuController.h"
 #include "hub/Sounds.h"
-#include "platform/Audio.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
+#include "platform/media/Audio.h"
+#include "platform/core/Log.h"
+#include "platform/store/Settings.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 void music::Start() {
   Debug::Log("music: start");
@@ -45,3 +47,5 @@ void music::PlayNextMusic() {
   }
   ++musicNumber;
 }
+
+}  // namespace torvaline

@@ -4,12 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace platform {
 class AudioSource;
 struct AudioClip;
 }  // namespace platform
+
+namespace torvaline {
 
 class music : public platform::Component {
  public:
@@ -26,3 +28,5 @@ class music : public platform::Component {
  private:
   bool stalled_ = false;  // the playlist cannot play: logged once, never retried every frame
 };
+
+}  // namespace torvaline

@@ -1,11 +1,13 @@
 #include "hub/PlayerDatasMuscleItem.h"
 
-#include "hub/Widgets.h"
-#include "platform/Log.h"
-#include "platform/Tween.h"
+#include "platform/ui/Widgets.h"
+#include "platform/core/Log.h"
+#include "platform/tween/Tween.h"
 #include "progress/LoadSave.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 constexpr float kBarSeconds = 2;
@@ -63,3 +65,5 @@ TemplateRef PlayerDatasMuscleItem::MakeTemplate() {
     row->sliderImage = bar->fillImage;
   });
 }
+
+}  // namespace torvaline

@@ -3,14 +3,16 @@
 // that fills to the muscle's place inside its level over 2 s, coloured from orange to pink.
 #include <functional>
 
-#include "platform/Engine.h"
-#include "platform/Math.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class Text;
 class Slider;
 class Image;
 }  // namespace platform
+
+namespace torvaline {
 
 // The statistics bars' colours at value 0 and at value 1.
 inline constexpr platform::Color kBarColorLow{235 / 255.0f, 111 / 255.0f, 52 / 255.0f, 1};
@@ -40,3 +42,5 @@ float SpanFraction(int value, int low, int high);
 // Moves `value` from where it is to `target` over the statistics bars' 2 s, linked to `owner`'s
 // life; `step` runs after every update.
 void AnimateBar(platform::Component& owner, float& value, float target, std::function<void()> step);
+
+}  // namespace torvaline

@@ -1,10 +1,12 @@
 #include "hub/PopUp.h"
 
-#include "hub/Widgets.h"
-#include "platform/Log.h"
-#include "platform/Tween.h"
+#include "platform/ui/Widgets.h"
+#include "platform/core/Log.h"
+#include "platform/tween/Tween.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 constexpr float kFadeSeconds = 0.2f;
@@ -85,3 +87,5 @@ TemplateRef PopUp::MakeTemplate() {
     okButton->onClick.AddListener(p, [p] { p->Close(); });
   });
 }
+
+}  // namespace torvaline

@@ -6,14 +6,16 @@
 #include <string>
 
 #include "hub/Sounds.h"
-#include "platform/Engine.h"
-#include "platform/Math.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class Text;
 class Image;
 class Button;
 }  // namespace platform
+
+namespace torvaline {
 
 class PopUp : public platform::Component {
  public:
@@ -36,3 +38,5 @@ class PopUp : public platform::Component {
                      const std::string& text, std::function<void()> yesAction, SoundType sound);
   static platform::TemplateRef MakeTemplate();
 };
+
+}  // namespace torvaline

@@ -1,9 +1,11 @@
 #include "hub/SettingsPanel.h"
 
 #include "hub/Sounds.h"
-#include "hub/Widgets.h"
-#include "platform/Engine.h"
-#include "platform/Settings.h"
+#include "platform/ui/Widgets.h"
+#include "platform/scene/Engine.h"
+#include "platform/store/Settings.h"
+
+namespace torvaline {
 
 using platform::Color;
 using platform::GameObject;
@@ -66,3 +68,5 @@ TemplateRef Settings::MakeTemplate() {
     close->onClick.AddListener(s, [s] { s->Close(); });
   });
 }
+
+}  // namespace torvaline

@@ -1,11 +1,13 @@
 #pragma once
 // The settings panel (opened from the home panel): toggles for effects, music and the inside
 // gym's mirror, and three quality toggles that only show the stored "Quality".
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace platform {
 class Toggle;
 }
+
+namespace torvaline {
 
 class Settings : public platform::Component {
  public:
@@ -21,3 +23,5 @@ class Settings : public platform::Component {
 
   static platform::TemplateRef MakeTemplate();
 };
+
+}  // namespace torvaline

@@ -1,14 +1,16 @@
 #include "hub/Sounds.h"
 
 #include "hub/MenuController.h"
-#include "platform/Application.h"
-#include "platform/Assets.h"
-#include "platform/Audio.h"
-#include "platform/Log.h"
-#include "platform/PlanarMirror.h"
-#include "platform/Settings.h"
+#include "platform/core/Application.h"
+#include "platform/core/Assets.h"
+#include "platform/media/Audio.h"
+#include "platform/core/Log.h"
+#include "platform/media/PlanarMirror.h"
+#include "platform/store/Settings.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 void Sounds::Awake() { instance = this; }
 
@@ -87,3 +89,5 @@ void Sounds::SetScreenOrientation() {
   o.landscapeRight = true;
   o.autorotate = true;
 }
+
+}  // namespace torvaline

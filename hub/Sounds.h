@@ -4,12 +4,14 @@
 // and the landscape-only screen orientation.
 #include <memory>
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 namespace platform {
 class AudioSource;
 struct AudioClip;
 }  // namespace platform
+
+namespace torvaline {
 
 enum class SoundType { MenuClick = 0, PopUpOpen, PopUpError, Back, HeadClick, Coin, CoinMinus, Select, Swish, Unlock };
 
@@ -38,3 +40,5 @@ class Sounds : public platform::Component {
   // Loads the ten effect clips and the blank one from "SFX/Effects/<name>".
   void LoadDefaultClips();
 };
+
+}  // namespace torvaline

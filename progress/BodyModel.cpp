@@ -4,10 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Format.h"
-#include "platform/Log.h"
-#include "platform/Math.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "progress/XpTable.h"
+
+namespace torvaline {
 
 using platform::Debug::Log;
 using platform::Format::General;
@@ -100,3 +102,5 @@ float SymmetryOf(const std::vector<MuscleData>& muscles, int count, const std::v
   Log("Symmetry: avg " + General(avg) + " dev " + General(dev) + " = " + General(result));
   return result;
 }
+
+}  // namespace torvaline

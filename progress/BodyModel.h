@@ -7,6 +7,8 @@
 
 #include "progress/MuscleData.h"
 
+namespace torvaline {
+
 // {player level, total XP counted, lower total bound, upper total bound}: level i + 1 for the first
 // i (0..98) with T[i] x n <= total < T[i + 1] x n, each muscle counted up to T[99]; else 100.
 std::array<int, 4> PlayerLevelOf(const std::vector<MuscleData>& muscles, const std::vector<int>& table);
@@ -24,3 +26,5 @@ BodyShape BodyShapeOf(const std::vector<MuscleData>& muscles, float bodyFatPerce
 // Symmetry in percent over the first `count` muscles: avg = mean level rounded half to even,
 // dev = sum |avg - level| / N / N, result 100 / avg x (avg - dev). No muscles count as 100.
 float SymmetryOf(const std::vector<MuscleData>& muscles, int count, const std::vector<int>& table);
+
+}  // namespace torvaline

@@ -35,8 +35,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "progress/ItemObject.h"
+
+namespace torvaline {
 
 template <class Item>
 class Catalogue {
@@ -97,3 +99,5 @@ struct CompetitionDatabaseObject : Catalogue<CompetitionObject> {
 struct WorkoutDatabaseObject : Catalogue<WorkoutObject> {
   static constexpr const char* kResourceFolder = "Menu/Inventory/Items/Workout/";
 };
+
+}  // namespace torvaline

@@ -1,9 +1,11 @@
 #include "progress/CharacterDatas.h"
 
-#include "platform/Format.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/core/Format.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
 #include "progress/LoadSave.h"
+
+namespace torvaline {
 
 void CharacterDatas::Awake() { gameObject().SetActive(false); }
 
@@ -30,3 +32,5 @@ void CharacterDatas::SetTexts(const std::string& name, float weight, float fat, 
   set(UpperBodySymmetryText, platform::Format::F0(upper));
   set(FullBodySymmetryText, platform::Format::F0(full));
 }
+
+}  // namespace torvaline

@@ -4,10 +4,12 @@
 // object when it is created; the intro shows it once per contestant.
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
+#include "platform/scene/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Text.h"
+
+namespace torvaline {
 
 class CharacterDatas : public platform::Component {
  public:
@@ -35,3 +37,5 @@ class CharacterDatas : public platform::Component {
   void Reveal();
   void SetTexts(const std::string& name, float weight, float fat, float upper, float full);
 };
+
+}  // namespace torvaline

@@ -2,6 +2,8 @@
 // A trousers entry of the earlier save layout. Only SaveData::Pants uses it, and nothing fills it.
 #include <string>
 
+namespace torvaline {
+
 class ClothData {
  public:
   std::string type;
@@ -21,3 +23,5 @@ class ClothData {
     v("megvette", megvette);
   }
 };
+
+}  // namespace torvaline

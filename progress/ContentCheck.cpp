@@ -10,6 +10,8 @@
 #include "progress/Inventory.h"
 #include "progress/MuscleData.h"
 
+namespace torvaline {
+
 namespace content_check {
 
 void Report::Add(const std::string& path, const std::string& where, const std::string& what) {
@@ -415,3 +417,5 @@ std::vector<std::string> CheckContent() {
   CheckInventories(r);
   return r.lines;
 }
+
+}  // namespace torvaline

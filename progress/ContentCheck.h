@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace torvaline {
+
 // The moves panel's tiles: the most that fit the 1920-pixel reference screen at 200 pixels each
 // plus the panel's 100-pixel margin. No workout row and no pose may have more moves.
 constexpr int kMoveTiles = 9;
@@ -19,3 +21,5 @@ constexpr int kDifficulties = 7;
 constexpr int kMaxCompetitionRounds = 3;
 
 std::vector<std::string> CheckContent();
+
+}  // namespace torvaline

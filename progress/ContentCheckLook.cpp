@@ -8,14 +8,16 @@
 #include <map>
 #include <set>
 
-#include "platform/Audio.h"
-#include "platform/Avatar.h"
-#include "platform/AvatarRandomizer.h"
-#include "platform/ColorTable.h"
-#include "platform/Sprite.h"
+#include "platform/media/Audio.h"
+#include "platform/avatar/Avatar.h"
+#include "platform/avatar/AvatarRandomizer.h"
+#include "platform/avatar/ColorTable.h"
+#include "platform/ui/Sprite.h"
 #include "progress/ContentCheckParts.h"
 #include "progress/ItemObject.h"
 #include "progress/MuscleData.h"
+
+namespace torvaline {
 
 namespace content_check {
 
@@ -325,3 +327,5 @@ void CheckMedia(Report& r) {
 }
 
 }  // namespace content_check
+
+}  // namespace torvaline

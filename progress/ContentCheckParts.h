@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/AnimatorController.h"
-#include "platform/Assets.h"
-#include "platform/AvatarRace.h"
-#include "platform/Json.h"
-#include "platform/RecipeLibrary.h"
+#include "platform/media/AnimatorController.h"
+#include "platform/core/Assets.h"
+#include "platform/avatar/AvatarRace.h"
+#include "platform/core/Json.h"
+#include "platform/avatar/RecipeLibrary.h"
+
+namespace torvaline {
 
 namespace content_check {
 
@@ -134,3 +136,5 @@ void CheckLook(Report& r, LookData& look);
 void CheckMedia(Report& r);
 
 }  // namespace content_check
+
+}  // namespace torvaline

@@ -1,5 +1,9 @@
 #include "progress/DontDestroyOnLoad.h"
 
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
+
+namespace torvaline {
 
 void DontDestroyOnLoad::Awake() { engine().DontDestroyOnLoad(&gameObject()); }
+
+}  // namespace torvaline

@@ -1,9 +1,13 @@
 #pragma once
 // Keeps its own object (its root, when it is not one) alive across scene loads. The run marker's
 // template carries it; other scene objects may too.
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
+
+namespace torvaline {
 
 class DontDestroyOnLoad : public platform::Component {
  public:
   void Awake() override;
 };
+
+}  // namespace torvaline

@@ -1,8 +1,10 @@
 #include "progress/Inventory.h"
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/Settings.h"
+
+namespace torvaline {
 
 namespace inventory_detail {
 
@@ -65,3 +67,5 @@ std::vector<int>& CompetitionInventoryObject::GetCsillagok(const ItemRef& _item)
   detached_.assign(CompetitionInventorySlot::kCategories, 0);
   return detached_;
 }
+
+}  // namespace torvaline

@@ -19,10 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Assets.h"
-#include "platform/Json.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Json.h"
 #include "progress/Catalogue.h"
 #include "progress/InventorySlots.h"
+
+namespace torvaline {
 
 namespace inventory_detail {
 // The stored text under `key`, "" when absent (or when no engine runs).
@@ -210,3 +212,5 @@ class CompetitionInventoryObject
  private:
   std::vector<int> detached_;
 };
+
+}  // namespace torvaline

@@ -1,6 +1,8 @@
 #include "progress/InventorySlots.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+
+namespace torvaline {
 
 CompetitionInventorySlot::CompetitionInventorySlot(int _id, std::shared_ptr<const CompetitionObject> _item,
                                                    std::vector<int> _csillagok)
@@ -27,3 +29,5 @@ int CompetitionInventorySlot::Stars(int categoryNumber) const {
 void CompetitionInventorySlot::Normalise() {
   if (csillagok.size() < static_cast<size_t>(kCategories)) csillagok.resize(kCategories, 0);
 }
+
+}  // namespace torvaline

@@ -8,6 +8,8 @@
 
 #include "progress/ItemObject.h"
 
+namespace torvaline {
+
 // How "item" is written: {"ID": n}, n the linked item's ID or -1 for a slot without an item.
 // Reading ignores it; slots are re-linked by their own "ID".
 struct ItemLink {
@@ -119,3 +121,5 @@ using ClothInventorySlot = NumberSlot<ClothObject>;
 using PoseInventorySlot = NumberSlot<PoseObject>;
 using NutritionInventorySlot = LevelSlot<SupplementObject, LevelRule::Add>;
 using WorkoutInventorySlot = LevelSlot<WorkoutObject, LevelRule::Set>;
+
+}  // namespace torvaline

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace torvaline {
+
 const char* TattooTypeName(TattooType t) {
   static constexpr std::array<const char*, 11> kNames = {
       "LArmTattoo",  "RArmTattoo",  "LForeArmTattoo", "RForeArmTattoo", "LThighTattoo", "RThighTattoo",
@@ -15,3 +17,5 @@ const char* ClothTypeName(ClothType t) {
   auto i = static_cast<size_t>(t);
   return i < kNames.size() ? kNames[i] : "";
 }
+
+}  // namespace torvaline

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Json.h"
-#include "platform/Math.h"
+#include "platform/core/Json.h"
+#include "platform/core/Math.h"
+
+namespace torvaline {
 
 enum class ItemType {
   Food = 0,
@@ -326,3 +328,5 @@ class ItemPtr : public std::shared_ptr<T> {
     (*this)->Visit(v);
   }
 };
+
+}  // namespace torvaline

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/Engine.h"
-#include "platform/Json.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+#include "platform/store/Settings.h"
+
+namespace torvaline {
 
 using platform::Debug::Log;
 using platform::Debug::LogError;
@@ -163,3 +165,5 @@ platform::Avatar* LoadSave::LiveAvatar(const char* forWhat) {
   if (!av) LogError(std::string("LoadSave: no avatar to ") + forWhat);
   return av;
 }
+
+}  // namespace torvaline

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Avatar.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/avatar/Avatar.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Handle.h"
 #include "progress/SaveData.h"
 #include "progress/XpTable.h"
+
+namespace torvaline {
 
 class HUDScript;
 
@@ -92,3 +94,5 @@ class LoadSave : public platform::Component {
   void BackUpUnreadable(const std::string& text, const std::string& error);
   platform::Avatar* LiveAvatar(const char* forWhat);
 };
+
+}  // namespace torvaline

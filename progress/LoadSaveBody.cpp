@@ -3,9 +3,11 @@
 
 #include "appearance/AllDNA.h"
 #include "hub/MenuController.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "progress/BodyModel.h"
 #include "progress/LoadSave.h"
+
+namespace torvaline {
 
 using platform::Debug::LogError;
 
@@ -66,3 +68,5 @@ float LoadSave::CountUpperbodySymmetry() {
 float LoadSave::CountFullbodySymmetry() {
   return SymmetryOf(saveData.Muscles, static_cast<int>(saveData.Muscles.size()), MaxXpArray);
 }
+
+}  // namespace torvaline

@@ -1,7 +1,9 @@
 #include "progress/MuscleData.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "progress/XpTable.h"
+
+namespace torvaline {
 
 std::array<int, 3> MuscleData::GetLevel(const std::vector<int>& _MaxXpArray) const {
   return MuscleLevelOf(xp, _MaxXpArray);
@@ -54,3 +56,5 @@ bool NormaliseMuscles(std::vector<MuscleData>& muscles) {
     }
   return intact;
 }
+
+}  // namespace torvaline

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace torvaline {
+
 constexpr int kMuscleCount = 11;
 constexpr int kLegMuscleCount = 3;  // the last three of the order
 constexpr int kFirstLegMuscle = 8;
@@ -45,3 +47,5 @@ std::vector<MuscleData> DefaultMuscles();
 // the eleventh are dropped. A list of exactly eleven keeps its entries as stored. Negative XP reads
 // as 0 in every case. Returns false (with a log line) when anything had to change.
 bool NormaliseMuscles(std::vector<MuscleData>& muscles);
+
+}  // namespace torvaline

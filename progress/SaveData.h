@@ -8,6 +8,8 @@
 #include "progress/ClothData.h"
 #include "progress/MuscleData.h"
 
+namespace torvaline {
+
 class SaveData {
  public:
   std::string Name;
@@ -53,3 +55,5 @@ class SaveData {
     v("Pants", Pants);
   }
 };
+
+}  // namespace torvaline

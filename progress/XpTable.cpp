@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+
+namespace torvaline {
 
 std::vector<int> MakeXpTable(int basicXP, int plusXP, int size) {
   std::vector<int> table(static_cast<size_t>(size > 0 ? size : 0));
@@ -20,3 +22,5 @@ std::array<int, 3> MuscleLevelOf(int xp, const std::vector<int>& table) {
   if (n < 2) return {100, 0, 0};
   return {100, table[static_cast<size_t>(n - 2)], table[static_cast<size_t>(n - 1)]};
 }
+
+}  // namespace torvaline

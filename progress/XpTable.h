@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+namespace torvaline {
+
 constexpr int kXpTableSize = 100;
 
 // The table of `size` entries for the given first step and growth, in 32-bit integers.
@@ -13,3 +15,5 @@ std::vector<int> MakeXpTable(int basicXP = 100, int plusXP = 10, int size = kXpT
 // equal to an upper bound stays at the lower level), else {100, T[98], T[99]} with a log line.
 // A table shorter than the usual one is scanned only as far as it goes.
 std::array<int, 3> MuscleLevelOf(int xp, const std::vector<int>& table);
+
+}  // namespace torvaline

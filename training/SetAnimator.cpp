@@ -1,10 +1,12 @@
 #include "training/SetAnimator.h"
 
-#include "platform/Animator.h"
-#include "platform/Avatar.h"
+#include "platform/media/Animator.h"
+#include "platform/avatar/Avatar.h"
 #include "progress/LoadSave.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 Animator* PlayerAnimator() {
@@ -57,3 +59,5 @@ float SetAnimator::GetAnimationTime(const std::string& _animationName, float _an
     if (clip.name == _animationName) result = clip.length / _animSpeed;
   return result;
 }
+
+}  // namespace torvaline

@@ -4,7 +4,9 @@
 // (LoadSave.instance.avatar), never on the carrier's own object.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
+
+namespace torvaline {
 
 class SetAnimator : public platform::Component {
  public:
@@ -21,3 +23,5 @@ class SetAnimator : public platform::Component {
   // name in the controller's list counts, and an unknown name gives 0.
   float GetAnimationTime(const std::string& _animationName, float _animSpeed);
 };
+
+}  // namespace torvaline

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DemoScene.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 
 class DemoFixture : public ::testing::Test {
  protected:

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Audio.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/media/Audio.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
 
 namespace {
 

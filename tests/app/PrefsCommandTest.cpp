@@ -7,9 +7,9 @@
 #include <functional>
 #include <sstream>
 
-#include "platform/Json.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+#include "platform/store/Settings.h"
 #include "tests/TempDir.h"
 
 using app::RunPrefsCommand;

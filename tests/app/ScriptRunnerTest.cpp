@@ -9,9 +9,9 @@
 #include "DemoFixture.h"
 #include "RunCommand.h"
 #include "app/DemoScene.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/Settings.h"
 
 namespace {
 

@@ -6,11 +6,13 @@
 #include "appearance/AllDNA.h"
 #include "appearance/LoadedCharacter.h"
 #include "hub/MenuController.h"
-#include "platform/Avatar.h"
-#include "platform/AvatarData.h"
+#include "platform/avatar/Avatar.h"
+#include "platform/avatar/AvatarData.h"
 #include "progress/LoadSave.h"
-#include "progress/Loading.h"
+#include "progress/startup/Loading.h"
 #include "progress/ProgressFixture.h"
+
+namespace torvaline {
 
 namespace {
 class AllDnaTest : public ProgressTest {
@@ -147,3 +149,5 @@ TEST_F(AllDnaTest, RelayPassesEachBuiltNoticeToTheLoadingScreen) {
   relay->PlayerCreated();
   EXPECT_EQ(platform::Log::CountCaptured("the player was already counted"), 1) << "a second notice is relayed too";
 }
+
+}  // namespace torvaline

@@ -1,10 +1,12 @@
 // The dialogs' timing, stacking and the order of a yes action.
 #include "HubFixture.h"
 #include "hub/PopUp.h"
-#include "platform/Image.h"
-#include "platform/Tween.h"
+#include "platform/ui/Image.h"
+#include "platform/tween/Tween.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 TEST_F(HubFixture, DialogFadesItsBackgroundThenGrowsItsBox) {
   StoreRecord(0);
@@ -71,3 +73,5 @@ TEST_F(HubFixture, ADialogDestroyedMidFadeStopsItsTweensSafely) {
   EXPECT_FALSE(box);
   EXPECT_EQ(engine().FindComponent<PopUp>(), nullptr);
 }
+
+}  // namespace torvaline

@@ -7,11 +7,13 @@
 #include "hub/HeadIconItem.h"
 #include "hub/HeadIcons.h"
 #include "hub/MenuMain.h"
-#include "platform/Notifications.h"
-#include "platform/WallClock.h"
+#include "platform/device/Notifications.h"
+#include "platform/core/WallClock.h"
 #include "progress/HubLoadingFixture.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 
@@ -198,3 +200,5 @@ TEST_F(FreeGiftTest, CollectingWithoutALiveMainScreenStillPays) {
 }
 
 }  // namespace
+
+}  // namespace torvaline

@@ -3,11 +3,13 @@
 #include "hub/HeadIconItem.h"
 #include "hub/HeadIcons.h"
 #include "hub/MenuMain.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "progress/HubLoadingFixture.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 
@@ -113,3 +115,5 @@ TEST_F(HeadIconsTest, ATapShowsTheTextBoxFor4SecondsAndATapOnItOpensTheScreen) {
 }
 
 }  // namespace
+
+}  // namespace torvaline

@@ -6,18 +6,20 @@
 #include <memory>
 #include <string>
 
-#include "app/Scenes.h"
+#include "scenes/Scenes.h"
 #include "hub/HUDScript.h"
 #include "hub/HubScreen.h"
 #include "hub/MenuController.h"
-#include "platform/Image.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/ScreenModel.h"
-#include "platform/Settings.h"
+#include "platform/ui/Image.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/ui/ScreenModel.h"
+#include "platform/store/Settings.h"
 #include "progress/LoadSave.h"
 #include "progress/XpTable.h"
+
+namespace torvaline {
 
 class HubFixture : public ::testing::Test {
  protected:
@@ -29,7 +31,7 @@ class HubFixture : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     engine_ = std::make_unique<platform::Engine>(platform::EngineConfig{dir_, false});
-    app::RegisterScenes(*engine_);
+    torvaline::RegisterScenes(*engine_);
   }
   void TearDown() override {
     engine_.reset();
@@ -111,3 +113,5 @@ class HubFixture : public ::testing::Test {
   std::filesystem::path dir_;
   std::unique_ptr<platform::Engine> engine_;
 };
+
+}  // namespace torvaline

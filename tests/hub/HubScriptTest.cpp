@@ -4,8 +4,10 @@
 
 #include "TempDir.h"
 #include "app/RunCommand.h"
-#include "platform/Json.h"
+#include "platform/core/Json.h"
 #include "progress/SaveData.h"
+
+namespace torvaline {
 
 TEST(HubScript, HomePanelSettingsAndLocationSelectorFromAStoredRecord) {
   TempDir data("torvaline-hub-script");
@@ -33,3 +35,5 @@ TEST(HubScript, HomePanelSettingsAndLocationSelectorFromAStoredRecord) {
   CommandResult stored = RunCommand(bin + " prefs get Music" + dir);
   EXPECT_EQ(stored.out, "0\n");
 }
+
+}  // namespace torvaline

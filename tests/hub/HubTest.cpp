@@ -4,11 +4,13 @@
 #include "hub/HUDScript.h"
 #include "hub/MenuMain.h"
 #include "hub/SettingsPanel.h"
-#include "platform/Application.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/core/Application.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 TEST_F(HubFixture, MainScreenShowsThePlaceAndCountsTheHudToTheRecordInOneSecond) {
   StoreRecord(XpForLevel(3), 251, 3, 85);
@@ -81,7 +83,7 @@ TEST_F(HubFixture, HomeAndSettingsPanelsAreNeverStacked) {
   EXPECT_EQ(engine().FindComponents<Home>().size(), 1u);
   Tap("SETTINGS");
   hub().ShowSettings();
-  EXPECT_EQ(engine().FindComponents<::Settings>().size(), 1u);
+  EXPECT_EQ(engine().FindComponents<torvaline::Settings>().size(), 1u);
 }
 
 TEST_F(HubFixture, LocationGatesAnswerWithTheirDialogs) {
@@ -279,3 +281,5 @@ TEST_F(HubFixture, AScreenThisBuildLacksLeadsBackToTheMainScreen) {
   EXPECT_EQ(hub().menuName, "Main");
   EXPECT_TRUE(CanTap("WORKOUT"));
 }
+
+}  // namespace torvaline

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "hub/MenuButton.h"
-#include "platform/Engine.h"
+#include "platform/scene/Engine.h"
 #include "progress/LoadSave.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 struct MenuButtonFixture : ::testing::Test {
@@ -79,3 +81,5 @@ TEST_F(MenuButtonFixture, NothingReachedMeansNoFlags) {
   EXPECT_FALSE(button->menuNewFood || button->menuNewCloth || button->menuNewTattoo);
   EXPECT_EQ(button->menuNewTattooLevel, 4) << "the lowest level above the player";
 }
+
+}  // namespace torvaline

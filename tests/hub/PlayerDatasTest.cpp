@@ -1,12 +1,14 @@
 // The main screen's player data panel and its five statistics pages, read off the screen.
 #include "hub/MenuMain.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "hub/MenuMainPlayerDatas.h"
 #include "hub/PlayerDatasMuscleItem.h"
 #include "progress/HubLoadingFixture.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 
@@ -93,3 +95,5 @@ TEST_F(PlayerDatasTest, AMuscleTheRecordLacksLeavesItsRowEmpty) {
 }
 
 }  // namespace
+
+}  // namespace torvaline

@@ -6,10 +6,12 @@
 #include "HubFixture.h"
 #include "hub/Music.h"
 #include "hub/Sounds.h"
-#include "platform/Audio.h"
-#include "platform/PlanarMirror.h"
+#include "platform/media/Audio.h"
+#include "platform/media/PlanarMirror.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 music* Music(Engine& e) { return e.FindComponent<music>(); }
@@ -118,3 +120,5 @@ TEST_F(HubFixture, EachTapPlaysItsOwnEffectAndClosingAPanelOrDialogPlaysNone) {
     engine().Advance(0.1);
   }
 }
+
+}  // namespace torvaline

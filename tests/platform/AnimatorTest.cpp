@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "MediaFixtures.h"
-#include "platform/Animator.h"
-#include "platform/Assets.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/media/Animator.h"
+#include "platform/core/Assets.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
 
 using namespace platform;
 

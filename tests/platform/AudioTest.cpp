@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "MediaFixtures.h"
-#include "platform/Assets.h"
-#include "platform/Audio.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Assets.h"
+#include "platform/media/Audio.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
 
 using namespace platform;
 

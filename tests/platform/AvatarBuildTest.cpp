@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "AvatarTestScene.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 using namespace platform;
 

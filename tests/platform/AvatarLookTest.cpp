@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "AvatarTestScene.h"
-#include "platform/ColorTable.h"
-#include "platform/Log.h"
-#include "platform/RecipeLibrary.h"
+#include "platform/avatar/ColorTable.h"
+#include "platform/core/Log.h"
+#include "platform/avatar/RecipeLibrary.h"
 
 using namespace platform;
 

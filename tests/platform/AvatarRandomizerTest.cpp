@@ -4,10 +4,10 @@
 #include <map>
 
 #include "AvatarTestScene.h"
-#include "platform/AvatarRandomizer.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/RecipeLibrary.h"
+#include "platform/avatar/AvatarRandomizer.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/avatar/RecipeLibrary.h"
 
 using namespace platform;
 

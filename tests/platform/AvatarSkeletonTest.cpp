@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "AvatarTestScene.h"
-#include "platform/AvatarBoneCleaner.h"
-#include "platform/AvatarData.h"
-#include "platform/Log.h"
+#include "platform/avatar/AvatarBoneCleaner.h"
+#include "platform/avatar/AvatarData.h"
+#include "platform/core/Log.h"
 
 using namespace platform;
 

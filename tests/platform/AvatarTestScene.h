@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Assets.h"
-#include "platform/Avatar.h"
-#include "platform/Engine.h"
-#include "platform/SkinnedMeshRenderer.h"
+#include "platform/core/Assets.h"
+#include "platform/avatar/Avatar.h"
+#include "platform/scene/Engine.h"
+#include "platform/media/SkinnedMeshRenderer.h"
 
 struct AvatarTestScene {
   platform::Engine engine;

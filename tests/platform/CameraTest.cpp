@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "platform/Camera.h"
-#include "platform/CameraBrain.h"
-#include "platform/Engine.h"
-#include "platform/OrbitCamera.h"
-#include "platform/VirtualCamera.h"
+#include "platform/media/Camera.h"
+#include "platform/media/CameraBrain.h"
+#include "platform/scene/Engine.h"
+#include "platform/media/OrbitCamera.h"
+#include "platform/media/VirtualCamera.h"
 
 using namespace platform;
 

@@ -8,9 +8,9 @@
 #include <unistd.h>
 
 #include "UiTestScene.h"
-#include "platform/CanvasGroup.h"
-#include "platform/ScreenCapture.h"
-#include "platform/Texture2D.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/media/ScreenCapture.h"
+#include "platform/media/Texture2D.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "platform/DataDir.h"
+#include "platform/core/DataDir.h"
 
 #include <gtest/gtest.h>
 

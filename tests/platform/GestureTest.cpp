@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "UiTestScene.h"
-#include "platform/Engine.h"
-#include "platform/Gestures.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Gestures.h"
 
 using namespace platform;
 

@@ -2,11 +2,11 @@
 
 #include <fstream>
 
-#include "platform/Assets.h"
-#include "platform/Format.h"
-#include "platform/Json.h"
-#include "platform/Math.h"
-#include "platform/Random.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Format.h"
+#include "platform/core/Json.h"
+#include "platform/core/Math.h"
+#include "platform/core/Random.h"
 
 using namespace platform;
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Event.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Event.h"
 
 using namespace platform;
 

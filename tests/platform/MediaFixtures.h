@@ -3,8 +3,8 @@
 // switched for the life of the object and then put back.
 #include <filesystem>
 
-#include "platform/Assets.h"
-#include "platform/Log.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
 
 struct MediaFixtureAssets {
   std::filesystem::path oldRoot = platform::Assets::Root();

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/Ads.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Notifications.h"
-#include "platform/Share.h"
-#include "platform/WallClock.h"
+#include "platform/device/Ads.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/Notifications.h"
+#include "platform/device/Share.h"
+#include "platform/core/WallClock.h"
 
 using namespace platform;
 

@@ -19,8 +19,8 @@
 #include <random>
 #include <thread>
 
-#include "platform/Log.h"
-#include "platform/Settings.h"
+#include "platform/core/Log.h"
+#include "platform/store/Settings.h"
 #include "tests/TempDir.h"
 
 extern char** environ;

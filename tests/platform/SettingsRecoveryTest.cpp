@@ -7,8 +7,8 @@
 #include <functional>
 #include <iterator>
 
-#include "platform/Log.h"
-#include "platform/Settings.h"
+#include "platform/core/Log.h"
+#include "platform/store/Settings.h"
 #include "tests/TempDir.h"
 
 using platform::Settings;

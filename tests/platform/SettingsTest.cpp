@@ -1,4 +1,4 @@
-#include "platform/Settings.h"
+#include "platform/store/Settings.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -10,7 +10,7 @@
 #include <limits>
 #include <map>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "tests/TempDir.h"
 
 using platform::Settings;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Timeline.h"
+#include "platform/scene/Engine.h"
+#include "platform/media/Timeline.h"
 
 using namespace platform;
 

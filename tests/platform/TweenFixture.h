@@ -2,8 +2,8 @@
 // An engine on the simulated clock, stepped in frames of 1/60 s, for the tween tests.
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/Tween.h"
+#include "platform/scene/Engine.h"
+#include "platform/tween/Tween.h"
 
 class TweenFixture : public ::testing::Test {
  protected:

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Tween.h"
+#include "platform/core/Log.h"
+#include "platform/tween/Tween.h"
 #include "TweenFixture.h"
 
 using namespace platform;

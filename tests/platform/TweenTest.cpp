@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Tween.h"
+#include "platform/tween/Tween.h"
 #include "TweenFixture.h"
 
 using namespace platform;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "TweenFixture.h"
-#include "platform/Random.h"
-#include "platform/TransformTweens.h"
+#include "platform/core/Random.h"
+#include "platform/scene/TransformTweens.h"
 
 using namespace platform;
 

@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "UiTestScene.h"
-#include "platform/CanvasGroup.h"
-#include "platform/InputField.h"
-#include "platform/Log.h"
-#include "platform/Slider.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/InputField.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Slider.h"
 
 using namespace platform;
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
-#include "platform/CanvasGroup.h"
-#include "platform/InputField.h"
-#include "platform/ScreenModel.h"
-#include "platform/Slider.h"
-#include "platform/Toggle.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScreenModel.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 
 using namespace platform;
 

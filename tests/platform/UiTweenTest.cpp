@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Slider.h"
-#include "platform/UiTweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiTweens.h"
 
 using namespace platform;
 

@@ -6,13 +6,13 @@
 
 #include "TempDir.h"
 #include "UiTestScene.h"
-#include "platform/Assets.h"
-#include "platform/InputField.h"
-#include "platform/Log.h"
-#include "platform/Slider.h"
-#include "platform/TextAnimation.h"
-#include "platform/Toggle.h"
-#include "platform/TransitionPanel.h"
+#include "platform/core/Assets.h"
+#include "platform/ui/InputField.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextAnimation.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/TransitionPanel.h"
 
 using namespace platform;
 

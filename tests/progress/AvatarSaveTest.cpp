@@ -4,10 +4,12 @@
 
 #include "ProgressFixture.h"
 #include "appearance/AllDNA.h"
-#include "platform/Avatar.h"
-#include "platform/AvatarData.h"
-#include "platform/Json.h"
+#include "platform/avatar/Avatar.h"
+#include "platform/avatar/AvatarData.h"
+#include "platform/core/Json.h"
 #include "progress/LoadSave.h"
+
+namespace torvaline {
 
 namespace {
 class AvatarSave : public ProgressTest {
@@ -116,3 +118,5 @@ TEST_F(AvatarSave, SecondHideCallShowsTheAvatar) {
   save->SetHide();
   EXPECT_TRUE(avatar->hide) << "only the second call counts";
 }
+
+}  // namespace torvaline

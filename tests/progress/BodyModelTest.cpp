@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "ProgressFixture.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
 #include "progress/BodyModel.h"
 #include "progress/LoadSave.h"
 #include "progress/XpTable.h"
+
+namespace torvaline {
 
 TEST(BodyModel, ShapeValuesFromLevelsAndFat) {
   const std::vector<int> t = MakeXpTable();
@@ -121,3 +123,5 @@ TEST(BodyModel, ShortOrEmptyMuscleListsNeitherDivideByZeroNorReadPastTheEnd) {
     EXPECT_GE(PlayerLevelOf(m, t)[0], 1) << n;
   }
 }
+
+}  // namespace torvaline

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "ProgressFixture.h"
-#include "platform/Text.h"
+#include "platform/ui/Text.h"
 #include "progress/CharacterDatas.h"
 #include "progress/LoadSave.h"
+
+namespace torvaline {
 
 namespace {
 struct FakeOpponent {
@@ -59,3 +61,5 @@ TEST_F(StatCard, PlayerCardReadsTheRecordAndTheSymmetries) {
   // 100 / 23 x (23 - 42/64) = 97.1, full body 100 / 24 x (24 - 42/121) = 98.6.
   EXPECT_EQ(Texts(), (std::vector<std::string>{"Zoli", "80", "10", "97", "99", "-"}));
 }
+
+}  // namespace torvaline

@@ -5,11 +5,13 @@
 
 #include <filesystem>
 
-#include "platform/Animator.h"
-#include "platform/Assets.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/media/Animator.h"
+#include "platform/core/Assets.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
 #include "progress/ContentCheck.h"
+
+namespace torvaline {
 
 namespace {
 
@@ -108,3 +110,5 @@ TEST(ContentCheck, ThePlayersAnimatorFollowsWorkoutsAndPoses) {
   engine.Advance(4.5);
   EXPECT_EQ(anim->GetCurrentStateName(), "BenchPress");
 }
+
+}  // namespace torvaline

@@ -5,10 +5,12 @@
 
 #include "hub/Character.h"
 #include "hub/HubFixture.h"
-#include "platform/Avatar.h"
-#include "platform/Slider.h"
-#include "progress/Loading.h"
+#include "platform/avatar/Avatar.h"
+#include "platform/ui/Slider.h"
+#include "progress/startup/Loading.h"
 #include "progress/PlayerDontDestroy.h"
+
+namespace torvaline {
 
 class HubLoadingFixture : public HubFixture {
  protected:
@@ -60,3 +62,5 @@ class HubLoadingFixture : public HubFixture {
     });
   }
 };
+
+}  // namespace torvaline

@@ -7,12 +7,14 @@
 #include "app/RunCommand.h"
 #include "hub/Music.h"
 #include "hub/MenuMain.h"
-#include "platform/CameraBrain.h"
-#include "progress/Splash.h"
-#include "progress/StartGame.h"
-#include "progress/SzigetStarted.h"
+#include "platform/media/CameraBrain.h"
+#include "progress/startup/Splash.h"
+#include "progress/startup/StartGame.h"
+#include "progress/startup/SzigetStarted.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 
@@ -52,7 +54,7 @@ class HubLoading : public HubLoadingFixture {
 };
 
 TEST_F(HubLoading, AFreshDataDirectoryOpensTheCreatorWithTheNewGameStored) {
-  engine().LoadSceneNow(app::FirstSceneName());
+  engine().LoadSceneNow(torvaline::FirstSceneName());
   EXPECT_EQ(engine().ActiveScene(), "Splash");
   engine().Advance(0.3);
   EXPECT_EQ(engine().ActiveScene(), "Main");
@@ -65,7 +67,7 @@ TEST_F(HubLoading, AFreshDataDirectoryOpensTheCreatorWithTheNewGameStored) {
   EXPECT_EQ(d.Muscles.size(), 11u);
   EXPECT_TRUE(Shows("NEW ATHLETE")) << Screen();
   // Until the creator stores a name, the next start comes back here.
-  engine().LoadSceneNow(app::FirstSceneName());
+  engine().LoadSceneNow(torvaline::FirstSceneName());
   engine().Advance(0.3);
   EXPECT_EQ(engine().ActiveScene(), "Main");
   Tap("CONTINUE");
@@ -89,7 +91,7 @@ TEST_F(HubLoading, TheSplashOpensTheHubOnlyForANamedRecord) {
   for (const Case& c : cases) EXPECT_EQ(Splash::SceneFor(c.text), c.scene) << c.text;
 
   StoreRecord(0);
-  engine().LoadSceneNow(app::FirstSceneName());
+  engine().LoadSceneNow(torvaline::FirstSceneName());
   engine().Advance(0.3);
   EXPECT_EQ(engine().ActiveScene(), "Sziget");
   EXPECT_EQ(Log::CountCaptured("Van Mentés"), 1);
@@ -247,3 +249,5 @@ TEST(TorvalineStart, AStoredGameGoesThroughTheLoadingScreenAndItsStartButton) {
 }
 
 }  // namespace
+
+}  // namespace torvaline

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ProgressFixture.h"
-#include "platform/Assets.h"
+#include "platform/core/Assets.h"
 #include "progress/Inventory.h"
+
+namespace torvaline {
 
 namespace {
 class Inventories : public ProgressTest {
@@ -249,3 +251,5 @@ TEST_F(Inventories, StoredCompetitionStarsAreReloadedAndShortArraysPadded) {
   EXPECT_EQ(inv->Container[0].csillagok, (std::vector<int>{3, 0, 0}));
   EXPECT_EQ(inv->GetCsillagok(Competitions()->Items[1]), (std::vector<int>{1, 2, 3}));
 }
+
+}  // namespace torvaline

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "ProgressFixture.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
 #include "progress/BodyModel.h"
 #include "progress/LoadSave.h"
 #include "progress/XpTable.h"
+
+namespace torvaline {
 
 TEST(XpTable, EntriesFollowTheStepRule) {
   const std::vector<int> t = MakeXpTable();
@@ -84,3 +86,5 @@ TEST(PlayerLevel, FirstComputationAlsoSetsTheAcknowledgedLevel) {
   EXPECT_EQ(save->characterLevel, 3);
   EXPECT_EQ(save->lastCharacterLevel, 1);
 }
+
+}  // namespace torvaline

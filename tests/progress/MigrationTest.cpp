@@ -4,6 +4,8 @@
 
 using namespace platform;
 
+namespace torvaline {
+
 namespace {
 
 class Migration : public HubLoadingFixture {
@@ -143,3 +145,5 @@ TEST_F(Migration, AFirstLoadingLeftBeforeItsEndRunsTheFirstRunAgain) {
 }
 
 }  // namespace
+
+}  // namespace torvaline

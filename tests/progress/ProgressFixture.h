@@ -4,11 +4,13 @@
 
 #include <string>
 
-#include "platform/Assets.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
+#include "platform/core/Assets.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/Settings.h"
 #include "progress/MuscleData.h"
+
+namespace torvaline {
 
 // The eleven muscles of the fixed order, each at `xp`.
 inline std::vector<MuscleData> MusclesAt(int xp) {
@@ -30,3 +32,5 @@ class ProgressTest : public ::testing::Test {
 
   platform::Engine engine;
 };
+
+}  // namespace torvaline

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "ProgressFixture.h"
-#include "platform/Json.h"
+#include "platform/core/Json.h"
 #include "progress/LoadSave.h"
+
+namespace torvaline {
 
 namespace {
 class SaveRecord : public ProgressTest {
@@ -208,3 +210,5 @@ TEST_F(SaveRecord, SavingWithoutAnAvatarKeepsTheStoredLook) {
   EXPECT_EQ(StoredRecord()["Name"], "");
   EXPECT_EQ(StoredRecord()["recipe"], "stored look");
 }
+
+}  // namespace torvaline

@@ -1,14 +1,16 @@
 // The animation-parameter service acts on the present scene's player avatar only.
 #include <gtest/gtest.h>
 
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/Avatar.h"
-#include "platform/Engine.h"
+#include "platform/media/Animator.h"
+#include "platform/media/AnimatorController.h"
+#include "platform/avatar/Avatar.h"
+#include "platform/scene/Engine.h"
 #include "progress/LoadSave.h"
 #include "training/SetAnimator.h"
 
 using namespace platform;
+
+namespace torvaline {
 
 namespace {
 struct SetAnimatorFixture : ::testing::Test {
@@ -68,3 +70,5 @@ TEST_F(SetAnimatorFixture, AnimationNumberFlipsAndGuardedSettersNeedAnOwner) {
   EXPECT_EQ(playerAnimator->GetInteger("AnimNum"), 0);
   EXPECT_FALSE(playerAnimator->GetBool("inMenu"));
 }
+
+}  // namespace torvaline

@@ -1,0 +1,81 @@
+#include "platform/core/Assets.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+std::filesystem::path& RootPath() {
+  static std::filesystem::path root = TORVALINE_ASSET_DIR;
+  return root;
+}
+std::unordered_map<const void*, std::string>& Paths() {
+  static std::unordered_map<const void*, std::string> m;
+  return m;
+}
+std::filesystem::path FileOf(std::string_view path) { return RootPath() / (std::string(path) + ".json"); }
+}  // namespace
+
+void Assets::SetRoot(const std::filesystem::path& root) {
+  RootPath() = root;
+  Clear();
+}
+
+const std::filesystem::path& Assets::Root() { return RootPath(); }
+
+bool Assets::Exists(std::string_view path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(FileOf(path), ec);
+}
+
+std::optional<Json> Assets::ReadJson(std::string_view path) {
+  auto file = FileOf(path);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Debug::LogError("asset '" + std::string(path) + "': file " + file.string() + " not found");
+    return std::nullopt;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string err;
+  auto j = ParseJson(ss.str(), &err);
+  if (!j) Debug::LogError("asset '" + std::string(path) + "': " + err + " in " + file.string());
+  return j;
+}
+
+std::vector<std::string> Assets::List(std::string_view folder) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  auto dir = RootPath() / std::string(folder);
+  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+    std::string stem = it->path().stem().string();
+    std::string f(folder);
+    while (!f.empty() && f.back() == '/') f.pop_back();
+    out.push_back(f.empty() ? stem : f + "/" + stem);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::string Assets::PathOf(const void* asset) {
+  auto it = Paths().find(asset);
+  return it == Paths().end() ? std::string() : it->second;
+}
+
+std::unordered_map<Assets::Key, std::shared_ptr<void>, Assets::KeyHash>& Assets::Cache() {
+  static std::unordered_map<Key, std::shared_ptr<void>, KeyHash> cache;
+  return cache;
+}
+
+void Assets::Remember(const void* asset, const std::string& path) { Paths()[asset] = path; }
+
+void Assets::Clear() {
+  Cache().clear();
+  Paths().clear();
+}
+
+}  // namespace platform

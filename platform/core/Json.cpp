@@ -1,0 +1,27 @@
+#include "platform/core/Json.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace platform {
+
+Json FloatToJson(float v) {
+  if (!std::isfinite(v)) return Json(0.0);
+  // The shortest float text, read back as a double, prints as that same short text.
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  *r.ptr = '\0';
+  return Json(std::strtod(buf, nullptr));
+}
+
+std::optional<Json> ParseJson(std::string_view text, std::string* error) {
+  Json j = Json::parse(text.begin(), text.end(), nullptr, false);
+  if (j.is_discarded()) {
+    if (error) *error = "text is not valid JSON";
+    return std::nullopt;
+  }
+  return j;
+}
+
+}  // namespace platform

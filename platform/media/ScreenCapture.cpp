@@ -1,0 +1,145 @@
+#include "platform/media/ScreenCapture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Application.h"
+#include "platform/ui/Canvas.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+ScreenQuad ScreenQuad::Rectangle(Rect r, Color c) {
+  ScreenQuad q;
+  q.frame.local = {0, 0, r.width, r.height};
+  q.frame.toScreen.tx = r.x;
+  q.frame.toScreen.ty = r.y;
+  q.color = c;
+  return q;
+}
+
+namespace {
+
+// Whether the filled part of a quad covers the point (u, v) of its unit square.
+bool InFill(const ScreenQuad& q, float u, float v) {
+  const float f = q.fillAmount;
+  switch (q.fill) {
+    case ScreenQuad::Fill::None:
+      return true;
+    case ScreenQuad::Fill::Horizontal:
+      return q.fillOrigin == 1 ? u >= 1 - f : u <= f;
+    case ScreenQuad::Fill::Vertical:
+      return q.fillOrigin == 1 ? v >= 1 - f : v <= f;
+    case ScreenQuad::Fill::Radial360: {
+      if (f >= 1) return true;
+      if (f <= 0) return false;
+      // Share of a turn from the bottom, clockwise as seen on the screen (y up).
+      const float dx = u - 0.5f, dy = v - 0.5f;
+      const float fromBottom = std::atan2(-dx, -dy) / (2 * kPi);
+      static constexpr float kStart[4] = {0.0f, 0.75f, 0.5f, 0.25f};  // bottom, right, top, left
+      const float start = kStart[Mathf::Clamp(q.fillOrigin, 0, 3)];
+      float turn = q.fillClockwise ? fromBottom - start : start - fromBottom;
+      turn -= std::floor(turn);
+      return turn <= f;
+    }
+  }
+  return true;
+}
+
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
+
+namespace ScreenCapture {
+
+std::vector<ScreenQuad> CollectQuads(Engine& engine) {
+  std::vector<ScreenQuad> out;
+  for (const Canvas::Layer& layer : Canvas::DrawOrder(engine))
+    for (GameObject* g : layer.objects)
+      for (Image* img : g->GetComponents<Image>()) {
+        if (!img->IsActiveAndEnabled()) continue;
+        ScreenQuad q;
+        q.frame = RectTransform::FrameOf(*g);
+        Color c = img->color;
+        float alpha = img->EffectiveAlpha();
+        if (img->sprite())
+          if (auto tint = img->sprite()->Tint()) {
+            c = Mul(c, *tint);
+            alpha *= tint->a;
+          }
+        c.a = Mathf::Clamp01(alpha);
+        q.color = c;
+        if (img->type == Image::Type::Filled) {
+          q.fillAmount = img->fillAmount();
+          q.fillOrigin = img->fillOrigin;
+          q.fillClockwise = img->fillClockwise;
+          q.fill = img->fillMethod == Image::FillMethod::Horizontal ? ScreenQuad::Fill::Horizontal
+                   : img->fillMethod == Image::FillMethod::Vertical ? ScreenQuad::Fill::Vertical
+                                                                     : ScreenQuad::Fill::Radial360;
+        }
+        if (q.color.a > 0) out.push_back(q);
+      }
+  return out;
+}
+
+Texture2D Raster(const std::vector<ScreenQuad>& quads, int width, int height, Color background) {
+  Texture2D tex(width, height);
+  if (tex.width() == 0 || tex.height() == 0) return tex;
+  // Work in floats, round once at the end, so that stacked translucent quads do not drift.
+  std::vector<float> px(static_cast<size_t>(tex.width()) * tex.height() * 3);
+  for (size_t i = 0; i < px.size(); i += 3) {
+    px[i] = background.r;
+    px[i + 1] = background.g;
+    px[i + 2] = background.b;
+  }
+  const float sx = tex.width() / Application::kReferenceWidth;
+  const float sy = tex.height() / Application::kReferenceHeight;
+  for (const ScreenQuad& q : quads) {
+    UiMatrix inv;
+    if (q.frame.local.width <= 0 || q.frame.local.height <= 0 || !q.frame.toScreen.Invert(inv)) continue;
+    const float a = Mathf::Clamp01(q.color.a);
+    if (a <= 0) continue;
+    const Rect b = q.frame.ScreenBounds();
+    const int x0 = std::max(0, static_cast<int>(std::floor(b.x * sx)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(b.y * sy)));
+    const int x1 = std::min(tex.width(), static_cast<int>(std::ceil((b.x + b.width) * sx)));
+    const int y1 = std::min(tex.height(), static_cast<int>(std::ceil((b.y + b.height) * sy)));
+    const Rect& l = q.frame.local;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        // A pixel belongs to the quad when its centre does.
+        Vector2 p = inv.Apply({(x + 0.5f) / sx, (y + 0.5f) / sy});
+        if (p.x < l.x || p.x >= l.x + l.width || p.y < l.y || p.y >= l.y + l.height) continue;
+        if (!InFill(q, (p.x - l.x) / l.width, (p.y - l.y) / l.height)) continue;
+        float* d = &px[(static_cast<size_t>(y) * tex.width() + x) * 3];
+        d[0] = q.color.r * a + d[0] * (1 - a);
+        d[1] = q.color.g * a + d[1] * (1 - a);
+        d[2] = q.color.b * a + d[2] * (1 - a);
+      }
+  }
+  for (int y = 0; y < tex.height(); ++y)
+    for (int x = 0; x < tex.width(); ++x) {
+      const float* s = &px[(static_cast<size_t>(y) * tex.width() + x) * 3];
+      tex.SetPixel(x, y, Rgb24::From({s[0], s[1], s[2]}));
+    }
+  return tex;
+}
+
+Texture2D CaptureScreenshot(Engine& engine, int width, int height) {
+  if (width <= 0 || height <= 0) {
+    Debug::LogError("screen capture of " + std::to_string(width) + "x" + std::to_string(height) +
+                    " pixels asked for; nothing captured");
+    return Texture2D();
+  }
+  return Raster(CollectQuads(engine), width, height);
+}
+
+Texture2D CaptureScreenshot(Engine& engine) {
+  Vector2 s = Application::ScreenSize();
+  return CaptureScreenshot(engine, Mathf::RoundToInt(s.x), Mathf::RoundToInt(s.y));
+}
+
+}  // namespace ScreenCapture
+}  // namespace platform

@@ -1,0 +1,234 @@
+#pragma once
+// The engine: owns the scene's objects, runs the frame loop on a simulated or real clock,
+// loads scenes by name, runs routines, and hosts the per-run systems (tweens, settings, ...).
+// The rules every game component may rely on are written down in docs/platform.md.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/WallClock.h"
+
+namespace platform {
+
+class TweenManager;
+class Settings;
+
+// A per-run service that wants to hear about the frame (cameras, input, audio, ...).
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  virtual void BeforeUpdate() {}   // after physics, before the per-frame updates
+  virtual void AfterUpdate() {}    // after routines and tweens
+  virtual void OnSceneLoaded(const std::string& sceneName) {}
+};
+
+struct Time {
+  double time = 0;             // seconds since the engine started, on its clock
+  float deltaTime = 0;         // the present frame's step
+  float fixedDeltaTime = 0.02f;
+  long frameCount = 0;
+};
+
+// A template (prefab): builds a subtree under a root that the engine creates.
+struct Template {
+  std::string name;
+  std::function<void(GameObject& root)> build;
+  bool startsActive = true;
+};
+using TemplateRef = std::shared_ptr<const Template>;
+TemplateRef MakeTemplate(std::string name, std::function<void(GameObject&)> build, bool startsActive = true);
+
+using SceneBuilder = std::function<void(Engine&)>;
+
+struct EngineConfig {
+  std::filesystem::path dataDir;  // where the settings database and the log live; empty: memory only
+  bool logToFile = false;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine of this run. Exactly one exists at a time.
+  static Engine& Get();
+  static Engine* TryGet();
+
+  // Objects.
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  void Destroy(GameObject* obj);
+  void Destroy(Component* c);
+  void DontDestroyOnLoad(GameObject* obj);
+  // Root objects of the live scene, in creation order (dead ones skipped).
+  std::vector<GameObject*> Roots() const;
+  // The first object with this name anywhere, depth first over the roots.
+  GameObject* FindObject(std::string_view name, bool includeInactive = false) const;
+  template <class T>
+  T* FindComponent(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindComponents(bool includeInactive = false) const;
+  GameObject* Instantiate(const Template& t, GameObject* parent, bool active = true);
+  GameObject* Instantiate(const TemplateRef& t, GameObject* parent) {
+    return t ? Instantiate(*t, parent, t->startsActive) : nullptr;
+  }
+
+  // Scenes.
+  void RegisterScene(const std::string& name, SceneBuilder build);
+  bool HasScene(const std::string& name) const;
+  // Loads at the end of the present frame (the next frame's end when none is running).
+  void LoadScene(const std::string& name);
+  // Loads at once; only for the start of a run or a test, never from inside a callback.
+  void LoadSceneNow(const std::string& name);
+  const std::string& ActiveScene() const { return activeScene_; }
+  const std::string& PendingScene() const { return pendingScene_; }
+
+  // Frame loop.
+  void Step(float dt);
+  // Runs frames of `frameDt` until `seconds` of clock time have passed.
+  void Advance(double seconds, float frameDt = 1.0f / 60.0f);
+  void RunFrames(int count, float frameDt = 1.0f / 60.0f);
+  const Time& time() const { return time_; }
+  Time& time() { return time_; }
+  bool InFrame() const { return inFrame_; }
+  void Quit();  // OnApplicationQuit on every live component
+  bool QuitRequested() const { return quitRequested_; }
+
+  // Routines: callbacks that wait across frames. With an owner they are dropped if it dies.
+  void After(Object* owner, double seconds, std::function<void()> fn);
+  void NextFrame(Object* owner, std::function<void()> fn);
+  void EndOfFrame(Object* owner, std::function<void()> fn);
+
+  // Grouping: components created inside a batch are woken together when it closes, so that
+  // every created callback of a scene or template runs before any of its start callbacks.
+  class Batch {
+   public:
+    explicit Batch(Engine& e) : e_(e) { ++e_.batchDepth_; }
+    ~Batch() { e_.CloseBatch(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Engine& e_;
+  };
+
+  // Systems.
+  TweenManager& tweens() { return *tweens_; }
+  Settings& settings() { return *settings_; }
+  WallClock& wallClock() { return *wallClock_; }
+  void SetWallClock(std::unique_ptr<WallClock> clock) { wallClock_ = std::move(clock); }
+  const EngineConfig& config() const { return config_; }
+  template <class T>
+  T& System();
+  template <class T>
+  T* FindSystem() const;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void CloseBatch();
+  void WakeComponent(Component* c);
+  void ActivateTree(GameObject* g);
+  void DeactivateTree(GameObject* g);
+  static std::vector<Handle<Component>> ComponentsNow(const GameObject* g);
+  void RegisterCallbacks(Component* c);
+  void UnregisterCallbacks(Component* c);
+  void KillTree(GameObject* g, std::vector<GameObject*>& out);
+  void RunDestroyCallbacks(GameObject* g);
+  void RunPendingStarts();
+  void RunRoutines(int kind);
+  void EndFrame();
+  void DoSceneLoad();
+  void UpdateHierarchyActive(GameObject* g, bool parentActive);
+  std::unique_ptr<GameObject> Detach(GameObject* g);
+  void Reap();
+
+  EngineConfig config_;
+  Time time_;
+  double fixedAccumulator_ = 0;
+  bool inFrame_ = false;
+  bool quitRequested_ = false;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<std::unique_ptr<GameObject>> deadObjects_;
+  std::vector<std::unique_ptr<Component>> deadComponents_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> fixedUpdaters_;
+  bool updatersDirty_ = false;
+  std::vector<Handle<Component>> pendingStarts_;
+  std::vector<Handle<Component>> startsNow_;
+  std::vector<Handle<Component>> pendingAwakes_;
+  int batchDepth_ = 0;
+
+  struct Routine {
+    Handle<Object> owner;
+    bool owned = false;
+    int kind = 0;  // 0 seconds, 1 next frame, 2 end of frame
+    double due = 0;
+    long frame = 0;
+    std::function<void()> fn;
+  };
+  std::vector<Routine> routines_;
+  std::vector<Routine> routinesNow_;
+
+  std::unordered_map<std::string, SceneBuilder> scenes_;
+  std::string activeScene_;
+  std::string pendingScene_;
+
+  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<Settings> settings_;
+  std::unique_ptr<WallClock> wallClock_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+
+  static inline Engine* current_ = nullptr;
+};
+
+template <class T>
+T* Engine::FindComponent(bool includeInactive) const {
+  for (auto& r : roots_)
+    if (r->IsAlive())
+      if (T* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindComponents(bool includeInactive) const {
+  std::vector<T*> out;
+  for (auto& r : roots_)
+    if (r->IsAlive()) {
+      auto v = r->GetComponentsInChildren<T>(includeInactive);
+      out.insert(out.end(), v.begin(), v.end());
+    }
+  return out;
+}
+
+template <class T>
+T& Engine::System() {
+  if (T* s = FindSystem<T>()) return *s;
+  systems_.emplace_back(std::type_index(typeid(T)), std::make_unique<T>());
+  return static_cast<T&>(*systems_.back().second);
+}
+
+template <class T>
+T* Engine::FindSystem() const {
+  for (auto& [type, sys] : systems_)
+    if (type == std::type_index(typeid(T))) return static_cast<T*>(sys.get());
+  return nullptr;
+}
+
+// Shorthands for game code.
+inline void Destroy(GameObject* g) {
+  if (g) g->engine().Destroy(g);
+}
+inline void Destroy(Component* c) {
+  if (c) c->engine().Destroy(c);
+}
+
+}  // namespace platform

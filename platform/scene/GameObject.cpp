@@ -1,0 +1,183 @@
+#include "platform/scene/GameObject.h"
+
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+GameObject::GameObject(Engine& e, std::string objectName) : engine_(&e) { name = std::move(objectName); }
+
+GameObject::~GameObject() = default;
+
+Engine& Component::engine() const { return owner_->engine(); }
+
+bool Component::IsActiveAndEnabled() const {
+  return IsAlive() && enabled_ && owner_->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  if (!IsAlive() || !awoken_ || !owner_->ActiveInHierarchy()) return;
+  Engine& e = engine();
+  if (on) {
+    if (!enabledCalled_) {
+      enabledCalled_ = true;
+      OnEnable();
+    }
+    if (!started_ && !startQueued_ && IsAlive()) {
+      startQueued_ = true;
+      e.pendingStarts_.push_back(Handle<Component>(this));
+    }
+  } else if (enabledCalled_) {
+    enabledCalled_ = false;
+    OnDisable();
+  }
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> c, bool hasUpdate, bool hasFixed) {
+  Component* raw = c.get();
+  raw->owner_ = this;
+  raw->hasUpdate_ = hasUpdate;
+  raw->hasFixedUpdate_ = hasFixed;
+  components_.push_back(std::move(c));
+  if (IsAlive() && activeInHierarchy_) {
+    if (engine_->batchDepth_ > 0) {
+      raw->awakeQueued_ = true;
+      engine_->pendingAwakes_.push_back(Handle<Component>(raw));
+    } else {
+      engine_->WakeComponent(raw);
+    }
+  }
+  return raw;
+}
+
+Vector3 GameObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+
+void GameObject::SetPosition(Vector3 world) {
+  localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Quaternion GameObject::Rotation() const { return parent_ ? parent_->Rotation() * localRotation : localRotation; }
+
+void GameObject::SetRotation(Quaternion world) {
+  localRotation = parent_ ? parent_->Rotation().Inverse() * world : world;
+}
+
+Vector3 GameObject::LossyScale() const {
+  return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale) : localScale;
+}
+
+Vector3 GameObject::TransformPoint(Vector3 local) const {
+  Vector3 p = localRotation * Vector3::Scale(local, localScale) + localPosition;
+  return parent_ ? parent_->TransformPoint(p) : p;
+}
+
+Vector3 GameObject::InverseTransformPoint(Vector3 world) const {
+  Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+  p = localRotation.Inverse() * (p - localPosition);
+  auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+  return {safeDiv(p.x, localScale.x), safeDiv(p.y, localScale.y), safeDiv(p.z, localScale.z)};
+}
+
+void GameObject::LookAt(Vector3 worldTarget) {
+  Vector3 dir = worldTarget - Position();
+  if (dir.Length() > 1e-6f) SetRotation(Quaternion::LookRotation(dir));
+}
+
+bool GameObject::IsChildOf(const GameObject* ancestor) const {
+  for (const GameObject* g = this; g; g = g->parent_)
+    if (g == ancestor) return true;
+  return false;
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+  if (!IsAlive() || newParent == parent_) return;
+  if (newParent && (!newParent->IsAlive() || newParent->IsChildOf(this))) {
+    Debug::LogError("SetParent: '" + name + "' cannot move under '" + (newParent ? newParent->name : "") + "'");
+    return;
+  }
+  Vector3 worldPos = Position();
+  Quaternion worldRot = Rotation();
+  Vector3 worldScale = LossyScale();
+  std::unique_ptr<GameObject> self = engine_->Detach(this);
+  parent_ = newParent;
+  if (newParent)
+    newParent->children_.push_back(std::move(self));
+  else
+    engine_->roots_.push_back(std::move(self));
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    Vector3 ps = newParent ? newParent->LossyScale() : Vector3::One();
+    auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
+    localScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+  }
+  engine_->UpdateHierarchyActive(this, newParent ? newParent->activeInHierarchy_ : true);
+}
+
+size_t GameObject::SiblingCount() const {
+  if (parent_) return parent_->children_.size();
+  return engine_->roots_.size();
+}
+
+int GameObject::SiblingIndex() const {
+  const auto& list = parent_ ? parent_->children_ : engine_->roots_;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == this) return static_cast<int>(i);
+  return -1;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+  auto& list = parent_ ? parent_->children_ : engine_->roots_;
+  int cur = SiblingIndex();
+  if (cur < 0) return;
+  index = std::max(0, std::min(index, static_cast<int>(list.size()) - 1));
+  if (index == cur) return;
+  auto self = std::move(list[cur]);
+  list.erase(list.begin() + cur);
+  list.insert(list.begin() + index, std::move(self));
+}
+
+GameObject* GameObject::Root() {
+  GameObject* g = this;
+  while (g->parent_) g = g->parent_;
+  return g;
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+  const GameObject* cur = this;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const GameObject* next = nullptr;
+    for (auto& c : cur->children_)
+      if (c->IsAlive() && c->name == part) {
+        next = c.get();
+        break;
+      }
+    if (!next) return nullptr;
+    cur = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<GameObject*>(cur);
+}
+
+GameObject* GameObject::FindDeep(std::string_view childName) const {
+  for (auto& c : children_) {
+    if (!c->IsAlive()) continue;
+    if (c->name == childName) return c.get();
+    if (GameObject* g = c->FindDeep(childName)) return g;
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::CreateChild(std::string childName) { return engine_->CreateObject(std::move(childName), this); }
+
+void GameObject::SetActive(bool on) {
+  if (!IsAlive() || activeSelf_ == on) return;
+  activeSelf_ = on;
+  engine_->UpdateHierarchyActive(this, parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+}  // namespace platform

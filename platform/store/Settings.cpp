@@ -1,0 +1,392 @@
+// Stored settings on SQLite: one table `settings(key, kind, value)` in one file.
+//
+// Why a killed process loses nothing: the file runs in WAL mode with synchronous=NORMAL. A commit
+// appends its pages, with checksums, to the -wal file by write() before sqlite3_step returns, so
+// once a Set returns its bytes sit in the kernel's page cache, which outlives the process. On the
+// next open SQLite replays every complete commit from the WAL and drops a torn tail by its
+// checksums, so the file is never left half-written. NORMAL only skips the fsync per commit (FULL
+// would cost a disk flush per Set); that matters for a power cut or OS crash, which may roll back
+// the last few commits but still cannot corrupt the file, as the WAL is synced before a checkpoint
+// copies it into the database.
+#include "platform/store/Settings.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <ctime>
+#include <map>
+#include <optional>
+#include <system_error>
+#include <variant>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+// Another process (the prefs command) holds the write lock only for a single short commit.
+constexpr int kBusyTimeoutMs = 250;
+constexpr const char* kMemory = ":memory:";
+
+using Value = std::variant<std::string, int, float>;
+constexpr const char* kKinds[] = {"string", "int", "float"};
+
+// What an opening failure means for the file: damaged files are moved aside, anything else
+// (locked, unreadable disk, no memory) leaves the file alone.
+enum class Failure { None, Damaged, Unavailable };
+
+Failure Classify(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+    case SQLITE_FORMAT:
+      return Failure::Damaged;
+    default:
+      return Failure::Unavailable;
+  }
+}
+
+// A key as it appears in a log line: quoted, and cut short when long.
+std::string Shown(std::string_view key) {
+  constexpr size_t kMax = 60;
+  std::string s = "'";
+  s.append(key.substr(0, kMax));
+  if (key.size() > kMax) s += "...";
+  return s + "'";
+}
+
+int BindText(sqlite3_stmt* st, int index, std::string_view text) {
+  // An empty view may have a null data pointer, which SQLite would bind as NULL.
+  return sqlite3_bind_text64(st, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                             SQLITE_UTF8);
+}
+
+std::string ColumnText(sqlite3_stmt* st, int column) {
+  auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+  return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(st, column))) : std::string();
+}
+
+// Reads a stored value of `kind` into `out`; false when the value does not fit its kind.
+bool Decode(const std::string& kind, sqlite3_stmt* st, int column, Value& out) {
+  int type = sqlite3_column_type(st, column);
+  if (kind == "string" && type == SQLITE_TEXT) {
+    out = ColumnText(st, column);
+    return true;
+  }
+  if (kind == "int" && type == SQLITE_INTEGER) {
+    sqlite3_int64 v = sqlite3_column_int64(st, column);
+    if (v < INT_MIN || v > INT_MAX) return false;
+    out = static_cast<int>(v);
+    return true;
+  }
+  if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+    out = static_cast<float>(sqlite3_column_double(st, column));
+    return true;
+  }
+  return false;
+}
+
+std::string UtcStamp() {
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+  return buf;
+}
+
+std::filesystem::path WithSuffix(std::filesystem::path p, std::string_view suffix) {
+  p += std::string(suffix);
+  return p;
+}
+
+bool Exists(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found && !ec;
+}
+
+// Renames the file and its logs to <file>.corrupt-<UTC time>[-n]; returns the new name. The
+// shared-memory index and empty logs hold nothing and are removed.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& why) {
+  const std::string stamp = ".corrupt-" + UtcStamp();
+  std::filesystem::path aside = WithSuffix(file, stamp);
+  for (int n = 1; Exists(aside) || Exists(WithSuffix(aside, "-wal")); ++n)
+    aside = WithSuffix(file, stamp + "-" + std::to_string(n));
+  std::error_code ec;
+  std::filesystem::rename(file, aside, ec);
+  if (ec) {
+    why = ec.message();
+    return std::nullopt;
+  }
+  for (const char* side : {"-wal", "-journal", "-shm"}) {
+    std::filesystem::path from = WithSuffix(file, side);
+    if (!Exists(from)) continue;
+    bool keep = std::string_view(side) != "-shm" && std::filesystem::file_size(from, ec) > 0;
+    if (keep) std::filesystem::rename(from, WithSuffix(aside, side), ec);
+    // A stale log left beside the fresh file would be replayed into it.
+    if (!keep || ec) {
+      if (ec) Debug::LogError("Settings: could not move " + from.string() + " aside (" + ec.message() + "); removing it");
+      std::filesystem::remove(from, ec);
+    }
+  }
+  return aside;
+}
+
+}  // namespace
+
+struct Settings::Impl {
+  std::string where;  // the file, for log lines
+  sqlite3* db = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* erase = nullptr;
+  sqlite3_stmt* eraseAll = nullptr;
+  std::map<std::string, Value, std::less<>> values;
+  bool persistent = false;
+  std::string openReport;
+  int writeErrors = 0;
+
+  ~Impl() { Close(); }
+
+  void Close() {
+    for (sqlite3_stmt** st : {&upsert, &erase, &eraseAll}) {
+      sqlite3_finalize(*st);
+      *st = nullptr;
+    }
+    sqlite3_close(db);
+    db = nullptr;
+    values.clear();
+  }
+
+  std::string Error(int rc) const { return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc); }
+
+  // Runs `sql` and reads the first column of its first row into `first` (when given).
+  int Query(const char* sql, std::string* first = nullptr) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+      rc = sqlite3_step(st);
+      if (rc == SQLITE_ROW && first) *first = ColumnText(st, 0);
+      while (rc == SQLITE_ROW) rc = sqlite3_step(st);
+    }
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  }
+
+  // Opens `target`, checks it, sets it up and loads every row. On failure `why` says what broke
+  // and the connection is closed.
+  Failure Open(const std::string& target, std::string& why) {
+    Failure f = TryOpen(target, why);
+    if (f != Failure::None) Close();
+    return f;
+  }
+
+  Failure TryOpen(const std::string& target, std::string& why) {
+    int rc = sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc, why);
+    // Until the file is known to be ours and sound, closing it must neither fold a -wal into it
+    // nor delete that -wal: both go aside as they were found.
+    Guard(true);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    std::string check;
+    if ((rc = Query("PRAGMA quick_check", &check)) != SQLITE_OK) return Fail(rc, why);
+    if (check != "ok") {
+      std::replace(check.begin(), check.end(), '\n', ' ');
+      why = "integrity check: " + check.substr(0, 300);
+      return Failure::Damaged;
+    }
+    // Only an empty file, or one holding our table, is ours.
+    std::string ours, tables;
+    rc = Query("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'", &ours);
+    if (rc == SQLITE_OK) rc = ours == "1" ? Load() : Query("SELECT count(*) FROM sqlite_master", &tables);
+    if (rc != SQLITE_OK) return Fail(rc, why, Failure::Damaged);
+    if (ours != "1" && tables != "0") {
+      why = "it holds other tables and no settings";
+      return Failure::Damaged;
+    }
+    std::string mode;
+    rc = Query("PRAGMA journal_mode=WAL", &mode);
+    if (rc == SQLITE_OK) rc = Query("PRAGMA synchronous=NORMAL");
+    if (rc == SQLITE_OK)
+      rc = Query("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)");
+    if (rc != SQLITE_OK) return Fail(rc, why);
+    if (target != kMemory && mode != "wal")
+      Debug::LogWarning("Settings: " + where + " runs in journal mode '" + mode + "' instead of WAL");
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&upsert,
+         "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
+         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+        {&erase, "DELETE FROM settings WHERE key = ?1"},
+        {&eraseAll, "DELETE FROM settings"},
+    };
+    for (auto [st, sql] : statements)
+      if ((rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr)) != SQLITE_OK)
+        return Fail(rc, why, Failure::Damaged);
+    Guard(false);
+    return Failure::None;
+  }
+
+  // A plain SQL error means `orElse`: where a statement over the file's tables fails, the file
+  // is not ours.
+  Failure Fail(int rc, std::string& why, Failure orElse = Failure::Unavailable) {
+    why = Error(rc);
+    Failure f = Classify(rc);
+    return f == Failure::Unavailable && (rc & 0xff) == SQLITE_ERROR ? orElse : f;
+  }
+
+  void Guard(bool on) {
+    int flag = on ? 1 : 0;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, flag, nullptr);
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &flag);
+  }
+
+  int Load() {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings", -1, &st, nullptr);
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+      rc = sqlite3_step(st);
+      if (rc != SQLITE_ROW) break;
+      std::string key = ColumnText(st, 0), kind = ColumnText(st, 1);
+      Value v;
+      if (Decode(kind, st, 2, v))
+        values.insert_or_assign(std::move(key), std::move(v));
+      else
+        Debug::LogError("Settings: key " + Shown(key) + " in " + where + " holds a value that is not of its kind '" +
+                        kind + "'; it reads as absent");
+    }
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  }
+
+  void OpenInMemory() {
+    std::string why;
+    if (Open(kMemory, why) != Failure::None)
+      Debug::LogError("Settings: no in-memory database either (" + why + "); values live in a plain map");
+  }
+
+  // Steps a bound write statement once. Returns false (logged) when the write did not commit.
+  bool Run(sqlite3_stmt* st, int bindRc, std::string_view what, std::string_view key) {
+    int rc = bindRc == SQLITE_OK ? sqlite3_step(st) : bindRc;
+    std::string message = rc == SQLITE_DONE ? "" : Error(rc);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc == SQLITE_DONE) return true;
+    ++writeErrors;
+    Debug::LogError("Settings: could not " + std::string(what) + " " + Shown(key) + " in " + where + " (" + message +
+                    "); the change holds for this run only");
+    return false;
+  }
+
+  void Store(std::string_view key, Value v) {
+    if (upsert) {
+      int rc = BindText(upsert, 1, key);
+      if (rc == SQLITE_OK) rc = sqlite3_bind_text(upsert, 2, kKinds[v.index()], -1, SQLITE_STATIC);
+      if (rc == SQLITE_OK) {
+        if (auto* s = std::get_if<std::string>(&v)) rc = BindText(upsert, 3, *s);
+        else if (auto* i = std::get_if<int>(&v)) rc = sqlite3_bind_int(upsert, 3, *i);
+        else rc = sqlite3_bind_double(upsert, 3, std::get<float>(v));
+      }
+      Run(upsert, rc, "store", key);
+    }
+    auto it = values.find(key);
+    if (it != values.end())
+      it->second = std::move(v);
+    else
+      values.emplace(std::string(key), std::move(v));
+  }
+
+  template <class T>
+  const T* Find(std::string_view key) const {
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+  }
+};
+
+Settings::Settings(const std::filesystem::path& databaseFile) : file_(databaseFile), impl_(std::make_unique<Impl>()) {
+  Impl& s = *impl_;
+  s.where = file_.empty() ? std::string(kMemory) : file_.string();
+  if (file_.empty()) {
+    s.OpenInMemory();
+    return;
+  }
+  std::string why;
+  Failure f = s.Open(file_.string(), why);
+  if (f == Failure::None) {
+    s.persistent = true;
+    return;
+  }
+  std::string report = "Settings: " + s.where + " could not be used (" + why + ")";
+  if (f == Failure::Damaged && Exists(file_)) {
+    std::string moveError;
+    if (auto aside = MoveAside(file_, moveError)) {
+      report += "; moved aside to " + aside->string() + " and started a fresh one";
+      f = s.Open(file_.string(), why);
+      if (f == Failure::None) s.persistent = true;
+      else report += ", which failed too (" + why + ")";
+    } else {
+      report += " and could not be moved aside (" + moveError + ")";
+    }
+  }
+  if (!s.persistent) {
+    report += "; settings are kept in memory only this run";
+    s.OpenInMemory();
+  }
+  s.openReport = report;
+  Debug::LogError(report);
+}
+
+Settings::~Settings() = default;
+
+std::string Settings::GetString(std::string_view key, std::string_view d) const {
+  const std::string* v = impl_->Find<std::string>(key);
+  return v ? *v : std::string(d);
+}
+int Settings::GetInt(std::string_view key, int d) const {
+  const int* v = impl_->Find<int>(key);
+  return v ? *v : d;
+}
+float Settings::GetFloat(std::string_view key, float d) const {
+  const float* v = impl_->Find<float>(key);
+  return v ? *v : d;
+}
+void Settings::SetString(std::string_view key, std::string_view v) { impl_->Store(key, std::string(v)); }
+void Settings::SetInt(std::string_view key, int v) { impl_->Store(key, v); }
+void Settings::SetFloat(std::string_view key, float v) {
+  // SQLite would store NaN as NULL, which reads back as nothing.
+  if (std::isnan(v)) {
+    Debug::LogError("Settings: refused to store NaN in " + Shown(key) + "; it keeps its old value");
+    return;
+  }
+  impl_->Store(key, v);
+}
+bool Settings::HasKey(std::string_view key) const { return impl_->values.find(key) != impl_->values.end(); }
+void Settings::DeleteKey(std::string_view key) {
+  Impl& s = *impl_;
+  if (s.erase) s.Run(s.erase, BindText(s.erase, 1, key), "delete", key);
+  auto it = s.values.find(key);
+  if (it != s.values.end()) s.values.erase(it);
+}
+void Settings::DeleteAll() {
+  Impl& s = *impl_;
+  if (s.eraseAll) s.Run(s.eraseAll, SQLITE_OK, "delete", "every key");
+  s.values.clear();
+}
+std::vector<std::string> Settings::Keys() const {
+  std::vector<std::string> k;
+  k.reserve(impl_->values.size());
+  for (auto& [name, v] : impl_->values) k.push_back(name);
+  return k;
+}
+std::string Settings::KindOf(std::string_view key) const {
+  auto it = impl_->values.find(key);
+  return it == impl_->values.end() ? "" : kKinds[it->second.index()];
+}
+bool Settings::IsPersistent() const { return impl_->persistent; }
+const std::string& Settings::OpenReport() const { return impl_->openReport; }
+int Settings::WriteErrors() const { return impl_->writeErrors; }
+
+}  // namespace platform

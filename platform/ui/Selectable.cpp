@@ -1,0 +1,33 @@
+#include "platform/ui/Selectable.h"
+
+#include "platform/ui/CanvasGroup.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+bool Selectable::IsInteractable() const {
+  return interactable && IsActiveAndEnabled() && CanvasGroup::StateOf(gameObject()).interactable;
+}
+
+namespace {
+// Shown whenever the control is: every object from the text up to the control is switched on.
+bool ShownWith(const GameObject& g, const GameObject& control) {
+  for (const GameObject* o = &g; o && o != &control; o = o->Parent())
+    if (!o->ActiveSelf()) return false;
+  return true;
+}
+}  // namespace
+
+std::string Selectable::Label() const {
+  for (Text* t : gameObject().GetComponentsInChildren<Text>(true)) {
+    if (!t->enabled() || t->text.empty() || !ShownWith(t->gameObject(), gameObject())) continue;
+    std::string s = t->text;
+    for (char& ch : s)
+      if (ch == '\n' || ch == '\r' || ch == '\t') ch = ' ';
+    return s;
+  }
+  return gameObject().name;
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// The base of the controls a person presses: buttons, toggles, sliders, text fields.
+// A control takes the taps of every graphic at or below its object (up to the next control).
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "platform/ui/Graphic.h"
+#include "platform/core/Handle.h"
+
+namespace platform {
+
+struct Touch;
+
+class Selectable : public Component {
+ public:
+  bool interactable = true;
+  Handle<Graphic> targetGraphic;
+
+  // Interactable itself, active and enabled, and under no group that refuses interaction.
+  bool IsInteractable() const;
+  // What a person reads on it: the first non-empty active text at or under it, else its
+  // object's name. Line breaks read as spaces.
+  virtual std::string Label() const;
+
+  // Called by Input for the touch that went down on this control while it was interactable.
+  virtual void OnTouchDown(const Touch& t) {}
+  virtual void OnTouchMove(const Touch& t) {}
+  // `releasedOver`: the touch ended over this same control.
+  virtual void OnTouchUp(const Touch& t, bool releasedOver) {}
+};
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#include "progress/startup/StartGame.h"
+
+#include "hub/MenuController.h"
+#include "hub/Music.h"
+#include "platform/media/Audio.h"
+#include "platform/media/CameraBrain.h"
+#include "platform/scene/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/tween/Tween.h"
+
+using namespace platform;
+
+namespace torvaline {
+
+namespace {
+void SetBlend(float seconds) {
+  if (auto* brain = Engine::Get().FindComponent<CameraBrain>()) brain->defaultBlendTime = seconds;
+}
+void SwitchCameras(MenuController& hub) {
+  if (GameObject* intro = hub.ShotVcamIntro.get()) intro->SetActive(false);
+}
+}  // namespace
+
+void StartGame::StartMusic() {
+  Debug::Log("isPlayingMusic = true");
+  music* m = Engine::Get().FindComponent<music>(true);
+  if (!m) {
+    Debug::LogError("StartGame: no music component in the scene");
+    return;
+  }
+  if (AudioSource* source = m->GetComponent<AudioSource>()) source->SetEnabled(true);
+  m->isPlayingMusic = true;
+}
+
+void StartGame::ClickToStart() {
+  MenuController* hub = MenuController::Live();
+  gameObject().SetActive(false);
+  if (!hub) {
+    Debug::LogError("StartGame: no hub controller; the main screen cannot open");
+    return;
+  }
+  SwitchCameras(*hub);
+  SetBlend(tweenTime);
+  if (GameObject* main = hub->ShotVcamMainCam.get()) main->SetActive(true);
+  engine().tweens().Timer(tweenTime).SetLink(this).OnComplete([this] {
+    if (MenuController* live = MenuController::Live()) live->ShowMenuMain();
+    Destroy(&gameObject());
+  });
+}
+
+void StartGame::ClickToStartFromWorldMap() {
+  StartMusic();
+  gameObject().SetActive(false);
+  MenuController* hub = MenuController::Live();
+  if (hub) {
+    SwitchCameras(*hub);
+    SetBlend(0);
+    if (GameObject* main = hub->ShotVcamMainCam.get()) main->SetActive(true);
+    hub->ShowMenuMain();
+  } else {
+    Debug::LogError("StartGame: no hub controller; the main screen cannot open");
+  }
+  Destroy(&gameObject());
+}
+
+}  // namespace torvaline

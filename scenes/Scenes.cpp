@@ -1,0 +1,16 @@
+// Registers every scene of the game with the engine.
+#include "scenes/Scenes.h"
+
+#include "scenes/SzigetScene.h"
+#include "scenes/MainScene.h"
+#include "scenes/SplashScene.h"
+
+namespace torvaline {
+void RegisterScenes(platform::Engine& engine) {
+  engine.RegisterScene(SplashScene::kName, SplashScene::Build);
+  engine.RegisterScene(MainScene::kName, MainScene::Build);
+  engine.RegisterScene(SzigetScene::kName, SzigetScene::Build);
+}
+
+std::string FirstSceneName() { return SplashScene::kName; }
+}  // namespace torvaline

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/Engine.h"
+
+namespace torvaline {
+// Registers every scene of the game ("Splash", "Main", "Sziget", ...).
+void RegisterScenes(platform::Engine& engine);
+// The scene a run starts with.
+std::string FirstSceneName();
+}  // namespace torvaline

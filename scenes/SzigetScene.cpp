@@ -1,0 +1,225 @@
+#include "scenes/SzigetScene.h"
+
+#include "appearance/LoadedCharacter.h"
+#include "hub/BlackOverlay.h"
+#include "hub/Character.h"
+#include "hub/FreeGift.h"
+#include "hub/HUDScript.h"
+#include "hub/Home.h"
+#include "hub/LevelUp.h"
+#include "hub/MenuController.h"
+#include "hub/MenuMain.h"
+#include "hub/Music.h"
+#include "hub/PopUp.h"
+#include "hub/SettingsPanel.h"
+#include "hub/Sounds.h"
+#include "platform/ui/Widgets.h"
+#include "platform/core/Assets.h"
+#include "platform/media/Audio.h"
+#include "platform/avatar/Avatar.h"
+#include "platform/media/Camera.h"
+#include "platform/media/CameraBrain.h"
+#include "platform/ui/Canvas.h"
+#include "platform/media/PlanarMirror.h"
+#include "platform/media/VirtualCamera.h"
+#include "progress/startup/Loading.h"
+#include "scenes/PlayerRig.h"
+#include "progress/startup/SzigetStarted.h"
+#include "training/SetAnimator.h"
+
+using namespace platform;
+
+namespace torvaline {
+
+namespace SzigetScene {
+
+namespace {
+
+GameObject* Marker(GameObject& parent, const std::string& name, Vector3 position, float yaw = 0) {
+  GameObject* g = parent.CreateChild(name);
+  g->localPosition = position;
+  g->localRotation = Quaternion::Euler(0, yaw, 0);
+  return g;
+}
+
+GameObject* VirtualCam(GameObject& parent, const std::string& name, Vector3 position, Vector3 lookAt, bool on) {
+  GameObject* g = parent.CreateChild(name);
+  g->localPosition = position;
+  g->LookAt(lookAt);
+  g->AddComponent<VirtualCamera>();
+  g->SetActive(on);
+  return g;
+}
+
+GameObject* MakeCanvas(Engine& engine, const std::string& name, int order) {
+  GameObject* g = engine.CreateObject(name);
+  g->AddComponent<Canvas>()->sortingOrder = order;
+  RectTransform::Of(*g).SetStretch();
+  return g;
+}
+
+}  // namespace
+
+void AddWorld(Engine& engine, MenuController& hub) {
+  GameObject* cam = engine.CreateObject("Main Camera");
+  cam->localPosition = {0, 1.6f, -4};
+  cam->AddComponent<Camera>();
+  cam->AddComponent<CameraBrain>();
+  cam->AddComponent<AudioSource>()->SetEnabled(false);  // the loading screen enables it
+  cam->AddComponent<music>();
+  cam->AddComponent<PlanarMirror>()->SetEnabled(false);
+
+  GameObject* world = engine.CreateObject("World");
+  hub.PlayerTransformStreetWorkout = Marker(*world, "PlayerTransformStreetWorkout", {0, 0, 0}, 180);
+  hub.PlayerTransformOutsideGym = Marker(*world, "PlayerTransformOutsideGym", {30, 0, 0}, 180);
+  hub.PlayerTransformInsideGym = Marker(*world, "PlayerTransformInsideGym", {60, 0, 0}, 180);
+  hub.PlayerTransformFood = Marker(*world, "PlayerTransformFood", {-20, 0, 5}, 90);
+  hub.PlayerPosBarber = Marker(*world, "PlayerPosBarber", {-40, 0, 0}, 180);
+  hub.PlayerPosTattoo = Marker(*world, "PlayerPosTattoo", {-50, 0, 0}, 180);
+  hub.PlayerPosCloth = Marker(*world, "PlayerPosCloth", {-60, 0, 0}, 180);
+
+  auto scenery = [&](const char* name, bool on) {
+    GameObject* g = world->CreateChild(name);
+    g->SetActive(on);
+    return g;
+  };
+  hub.OutsideGymObject = scenery("OutsideGym", false);
+  hub.InsideGymObject = scenery("InsideGym", false);
+  hub.InsideGymMirror = hub.InsideGymObject->CreateChild("Mirror");
+  hub.BarberShopInterior = scenery("BarberShopInterior", false);
+  hub.TattooShop = scenery("TattooShop", false);
+  hub.ClothesShop = scenery("ClothesShop", false);
+  hub.FastFoodTruckObject = scenery("FastFoodTruck", true);
+  hub.handleController = scenery("HandleController", true);
+  hub.CharactersTransform = scenery("Characters", true);
+
+  GameObject* cams = engine.CreateObject("VirtualCameras");
+  Vector3 beach{0, 1.2f, 0};
+  struct Cam {
+    Handle<GameObject> MenuController::*field;
+    const char* name;
+    Vector3 at;
+    Vector3 look;
+    bool on;
+  } list[] = {
+      {&MenuController::ShotVcamIntro, "ShotVcamIntro", {0, 8, -20}, beach, true},
+      {&MenuController::ShotVcamMainCam, "ShotVcamMainCam", {0, 1.5f, -4}, beach, false},
+      {&MenuController::ShotVcamEat, "ShotVcamEat", {-20, 1.6f, 1}, {-20, 1.2f, 5}, false},
+      {&MenuController::ShotVcamNutritionShop, "ShotVcamNutritionShop", {-25, 1.6f, 1}, {-25, 1.2f, 5}, false},
+      {&MenuController::ShotVcamBarber, "ShotVcamBarber", {-40, 1.6f, -3}, {-40, 1.2f, 0}, false},
+      {&MenuController::ShotVcamBarberFace, "ShotVcamBarberFace", {-40, 1.7f, -1}, {-40, 1.7f, 0}, false},
+      {&MenuController::ShotVcamEdzesSelector, "ShotVcamEdzesSelector", {2, 1.5f, -5}, beach, false},
+      {&MenuController::ShotVcamEdzesSelectorInside, "ShotVcamEdzesSelectorInside", {62, 1.5f, -5},
+       {60, 1.2f, 0}, false},
+      {&MenuController::ShotVcamTattoo_Main, "ShotVcamTattoo_Main", {-50, 1.5f, -3}, {-50, 1.2f, 0}, false},
+      {&MenuController::ShotVcamTattoo_ChestBack, "ShotVcamTattoo_ChestBack", {-50, 1.4f, -2}, {-50, 1.4f, 0}, false},
+      {&MenuController::ShotVcamTattoo_Legs, "ShotVcamTattoo_Legs", {-50, 0.6f, -2}, {-50, 0.6f, 0}, false},
+      {&MenuController::ShotVcamTattoo_LArm, "ShotVcamTattoo_LArm", {-51, 1.4f, -2}, {-50, 1.4f, 0}, false},
+      {&MenuController::ShotVcamTattoo_RArm, "ShotVcamTattoo_RArm", {-49, 1.4f, -2}, {-50, 1.4f, 0}, false},
+      {&MenuController::ShotVcamCloth_Main, "ShotVcamCloth_Main", {-60, 1.5f, -3}, {-60, 1.2f, 0}, false},
+      {&MenuController::PoseCamera, "PoseCamera", {0, 1.4f, -3}, beach, false},
+      {&MenuController::EdzesCameraKozepObject, "EdzesCameraKozepObject", {1, 1.4f, -4}, beach, false},
+      {&MenuController::ShotVcamTalking, "ShotVcamTalking", {1, 1.6f, -2}, beach, false},
+      {&MenuController::FreeLookCamera, "FreeLookCamera", {0, 2, -6}, beach, false},
+  };
+  for (const Cam& c : list) hub.*c.field = VirtualCam(*cams, c.name, c.at, c.look, c.on);
+}
+
+void AddInterface(Engine& engine, MenuController& hub) {
+  GameObject* mainCanvas = MakeCanvas(engine, "MainCanvas", 0);
+  GameObject* hudCanvas = MakeCanvas(engine, "HUDCanvas", 10);
+  hub.MainCanvas = mainCanvas;
+  hub.HUDCanvas = hudCanvas;
+
+  GameObject* hudRoot = engine.Instantiate(*HUDScript::MakeTemplate(), hudCanvas);
+  hub.HUD = hudRoot;
+  hub.HudScriptObject = hudRoot->GetComponent<HUDScript>();
+  hudRoot->SetActive(false);  // shown by the first screen
+
+  hub.ImageMenuDarkBackgroundPrefab = BlackOverlay::MakeTemplate();
+  hub.PopUpPrefab = PopUp::MakeTemplate();
+  hub.levelUpPrefab = LevelUp::MakeTemplate();
+  hub.HomePrefab = Home::MakeTemplate();
+  hub.SettingsPrefab = torvaline::Settings::MakeTemplate();
+  hub.MenuMainPrefab = MenuMain::MakeTemplate();
+
+  GameObject* sounds = engine.CreateObject("Sounds");
+  sounds->AddComponent<AudioSource>();
+  sounds->AddComponent<Sounds>()->LoadDefaultClips();
+  hub.SetAnimatorObject = engine.CreateObject("SetAnimator")->AddComponent<SetAnimator>();
+}
+
+void AddCatalogues(MenuController& hub) {
+  hub.databaseFood = Assets::Load<FoodDatabaseObject>(FoodDatabaseObject::kResourcePath);
+  hub.databaseSupplement = Assets::Load<NutritionDatabaseObject>(NutritionDatabaseObject::kResourcePath);
+  hub.databseHair = Assets::Load<HairDatabaseObject>(HairDatabaseObject::kResourcePath);
+  hub.databaseTattoo = Assets::Load<TattooDatabaseObject>(TattooDatabaseObject::kResourcePath);
+  hub.databaseCloth = Assets::Load<ClothDatabaseObject>(ClothDatabaseObject::kResourcePath);
+  hub.databasePose = Assets::Load<PoseDatabaseObject>(PoseDatabaseObject::kResourcePath);
+  hub.inventoryFood = Assets::Load<FoodInventoryObject>(FoodInventoryObject::kAssetPath);
+  hub.inventorySupplement = Assets::Load<NutritionInventoryObject>(NutritionInventoryObject::kAssetPath);
+  hub.inventoryHair = Assets::Load<HairInventoryObject>(HairInventoryObject::kAssetPath);
+  hub.inventoryTattoo = Assets::Load<TattooInventoryObject>(TattooInventoryObject::kAssetPath);
+  hub.inventoryCloth = Assets::Load<ClothInventoryObject>(ClothInventoryObject::kAssetPath);
+  hub.inventoryPose = Assets::Load<PoseInventoryObject>(PoseInventoryObject::kAssetPath);
+  for (const char* path : WorkoutInventoryObject::kAssetPaths) {
+    auto inv = Assets::Load<WorkoutInventoryObject>(path);
+    hub.inventoryWorkout.push_back(inv);
+    hub.databaseWorkout.push_back(Assets::Load<WorkoutDatabaseObject>(inv->DatabasePath()));
+  }
+}
+
+void AddTrainers(Engine& engine, MenuController& hub) {
+  GameObject* root = engine.CreateObject("Trainers");
+  const char* names[] = {"StreetWorkoutTrainer", "OutsideGymTrainer", "InsideGymTrainer"};
+  GameObject* anchors[] = {hub.PlayerTransformStreetWorkout.get(), hub.PlayerTransformOutsideGym.get(),
+                           hub.PlayerTransformInsideGym.get()};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* t = root->CreateChild(names[i]);
+    if (anchors[i]) t->localPosition = anchors[i]->Position() + Vector3{1.5f, 0, 0};
+    Character* c = t->AddComponent<Character>();
+    c->Name = names[i];
+    c->CharacterNumber = i;
+    GameObject* dca = t->CreateChild("DCA");
+    PlayerRig::AddTrainerAvatar(*dca, i);
+    c->DCA = dca;
+    hub.Trainers.push_back(c);
+    t->SetActive(false);
+  }
+}
+
+void AddFreeGift(Engine& engine, MenuController& hub) {
+  hub.freeGift = engine.CreateObject("FreeGift")->AddComponent<FreeGift>();
+}
+
+void AddLoadingScreen(Engine& engine, MenuController& hub) {
+  // Over the screens, under the HUD canvas: while it loads nothing else is on show, and its cover
+  // takes no taps, so a screen opened over it stays usable.
+  GameObject* canvas = MakeCanvas(engine, "LoadingCanvas", 5);
+  Loading* loading = engine.CreateObject("Loading")->AddComponent<Loading>();
+  loading->SzigetStartedPrefab = SzigetStarted::MakeTemplate();
+  if (GameObject* screen = engine.Instantiate(Loading::MakeTemplate(), canvas)) loading->SetUp(*screen);
+  LoadedCharacter* relay = loading->gameObject().AddComponent<LoadedCharacter>();
+  if (GameObject* player = hub.PlayerDCA.get())
+    if (Avatar* avatar = player->GetComponent<Avatar>()) relay->ListenToPlayer(*avatar);
+  for (const auto& trainer : hub.Trainers)
+    if (Character* c = trainer.get())
+      if (GameObject* dca = c->DCA.get())
+        if (Avatar* avatar = dca->GetComponent<Avatar>()) relay->ListenToTrainer(*avatar);
+}
+
+void Build(Engine& engine) {
+  GameObject* controller = engine.CreateObject("MenuController");
+  MenuController* hub = controller->AddComponent<MenuController>();
+  AddCatalogues(*hub);
+  AddWorld(engine, *hub);
+  AddInterface(engine, *hub);
+  AddTrainers(engine, *hub);
+  AddFreeGift(engine, *hub);
+  hub->PlayerDCA = PlayerRig::Create(engine, *hub);
+  AddLoadingScreen(engine, *hub);
+}
+
+}  // namespace SzigetScene
+
+}  // namespace torvaline
