@@ -5,7 +5,17 @@
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
 
-using namespace platform;
+using platform::Color;
+namespace Debug = platform::Debug;
+using platform::Destroy;
+using platform::Engine;
+using platform::GameObject;
+using platform::Handle;
+using platform::Image;
+using platform::MakeTemplate;
+using platform::Object;
+using platform::RectTransform;
+using platform::TemplateRef;
 
 namespace torvaline {
 

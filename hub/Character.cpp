@@ -5,7 +5,10 @@
 #include "platform/ui/Image.h"
 #include "platform/store/Settings.h"
 
-using namespace platform;
+using platform::Avatar;
+using platform::Destroy;
+using platform::GameObject;
+using platform::Image;
 
 namespace torvaline {
 

@@ -9,7 +9,13 @@
 #include "platform/store/Settings.h"
 #include "platform/core/WallClock.h"
 
-using namespace platform;
+namespace Debug = platform::Debug;
+using platform::LocalNotification;
+using platform::NotificationImportance;
+using platform::Notifications;
+using platform::WallClock;
+using platform::kTicksPerSecond;
+namespace Random = platform::Random;
 
 namespace torvaline {
 

@@ -11,7 +11,18 @@
 #include "platform/core/Random.h"
 #include "progress/LoadSave.h"
 
-using namespace platform;
+using platform::Button;
+using platform::Color;
+namespace Debug = platform::Debug;
+using platform::Destroy;
+using platform::Engine;
+using platform::GameObject;
+using platform::Image;
+using platform::RectTransform;
+using platform::TemplateRef;
+using platform::Text;
+namespace Widgets = platform::Widgets;
+namespace Random = platform::Random;
 
 namespace torvaline {
 

@@ -9,7 +9,17 @@
 #include "platform/tween/Tween.h"
 #include "progress/LoadSave.h"
 
-using namespace platform;
+using platform::Button;
+using platform::Color;
+namespace Debug = platform::Debug;
+using platform::GameObject;
+using platform::Handle;
+namespace Mathf = platform::Mathf;
+using platform::RectTransform;
+using platform::TemplateRef;
+using platform::Text;
+namespace Widgets = platform::Widgets;
+namespace Format = platform::Format;
 
 namespace torvaline {
 

@@ -11,7 +11,16 @@
 #include "platform/scene/TransformTweens.h"
 #include "platform/ui/UiTweens.h"
 
-using namespace platform;
+using platform::Button;
+using platform::CanvasGroup;
+using platform::Color;
+using platform::DOFade;
+using platform::DOScale;
+using platform::GameObject;
+using platform::Image;
+using platform::Text;
+using platform::Vector2;
+namespace Widgets = platform::Widgets;
 
 namespace torvaline {
 

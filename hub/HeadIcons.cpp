@@ -7,7 +7,9 @@
 #include "platform/core/Log.h"
 #include "progress/LoadSave.h"
 
-using namespace platform;
+namespace Debug = platform::Debug;
+using platform::GameObject;
+namespace Widgets = platform::Widgets;
 
 namespace torvaline {
 

@@ -10,7 +10,18 @@
 #include "platform/store/Settings.h"
 #include "progress/LoadSave.h"
 
-using namespace platform;
+namespace Debug = platform::Debug;
+using platform::Engine;
+using platform::GameObject;
+using platform::Handle;
+namespace Application = platform::Application;
+using platform::TemplateRef;
+using platform::Button;
+using platform::Color;
+using platform::Image;
+using platform::RectTransform;
+using platform::Vector2;
+namespace Widgets = platform::Widgets;
 
 namespace torvaline {
 

@@ -3,7 +3,11 @@
 #include "platform/ui/Image.h"
 #include "platform/tween/Tween.h"
 
-using namespace platform;
+using platform::Ease;
+using platform::GameObject;
+using platform::Image;
+using platform::LoopType;
+using platform::Vector3;
 
 namespace torvaline {
 

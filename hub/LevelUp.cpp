@@ -5,7 +5,14 @@
 #include "platform/tween/Tween.h"
 #include "progress/LoadSave.h"
 
-using namespace platform;
+using platform::Destroy;
+using platform::Engine;
+using platform::GameObject;
+using platform::RectTransform;
+using platform::TemplateRef;
+using platform::Text;
+using platform::Tween;
+namespace Widgets = platform::Widgets;
 
 namespace torvaline {
 

@@ -5,7 +5,12 @@
 #include "platform/ui/Widgets.h"
 #include "progress/LoadSave.h"
 
-using namespace platform;
+using platform::Button;
+using platform::Color;
+using platform::GameObject;
+using platform::Image;
+using platform::Vector2;
+namespace Widgets = platform::Widgets;
 
 namespace torvaline {
 

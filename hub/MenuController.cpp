@@ -15,7 +15,16 @@
 #include "platform/tween/Tween.h"
 #include "progress/LoadSave.h"
 
-using namespace platform;
+using platform::CameraBrain;
+namespace Debug = platform::Debug;
+using platform::Destroy;
+using platform::Engine;
+using platform::GameObject;
+using platform::Handle;
+using platform::Image;
+using platform::Quaternion;
+using platform::TemplateRef;
+namespace Application = platform::Application;
 
 namespace torvaline {
 

@@ -14,7 +14,14 @@
 #include "progress/LoadSave.h"
 #include "training/SetAnimator.h"
 
-using namespace platform;
+using platform::Button;
+namespace Debug = platform::Debug;
+using platform::Destroy;
+using platform::GameObject;
+using platform::Image;
+using platform::RectTransform;
+using platform::TemplateRef;
+namespace Widgets = platform::Widgets;
 
 namespace torvaline {
 

@@ -9,7 +9,19 @@
 #include "platform/core/Log.h"
 #include "progress/LoadSave.h"
 
-using namespace platform;
+using platform::Button;
+using platform::Color;
+namespace Debug = platform::Debug;
+using platform::Destroy;
+using platform::GameObject;
+using platform::Handle;
+using platform::Image;
+using platform::RectTransform;
+using platform::Slider;
+using platform::Text;
+using platform::TextAlignment;
+namespace Widgets = platform::Widgets;
+namespace Format = platform::Format;
 
 namespace torvaline {
 

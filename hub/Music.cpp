@@ -6,7 +6,10 @@
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 
-using namespace platform;
+using platform::AudioSource;
+namespace Debug = platform::Debug;
+using platform::LoadAllClips;
+using platform::Settings;
 
 namespace torvaline {
 

@@ -5,7 +5,18 @@
 #include "platform/tween/Tween.h"
 #include "progress/LoadSave.h"
 
-using namespace platform;
+using platform::Color;
+using platform::Component;
+namespace Debug = platform::Debug;
+using platform::GameObject;
+using platform::Image;
+namespace Mathf = platform::Mathf;
+using platform::RectTransform;
+using platform::Slider;
+using platform::TemplateRef;
+using platform::Text;
+using platform::TextAlignment;
+namespace Widgets = platform::Widgets;
 
 namespace torvaline {
 

@@ -4,7 +4,18 @@
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
 
-using namespace platform;
+using platform::Button;
+using platform::Color;
+namespace Debug = platform::Debug;
+using platform::Destroy;
+using platform::Engine;
+using platform::GameObject;
+using platform::Image;
+using platform::RectTransform;
+using platform::TemplateRef;
+using platform::Text;
+using platform::Vector3;
+namespace Widgets = platform::Widgets;
 
 namespace torvaline {
 

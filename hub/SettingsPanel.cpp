@@ -12,6 +12,7 @@ using platform::GameObject;
 using platform::Handle;
 using platform::TemplateRef;
 using platform::Toggle;
+namespace Widgets = platform::Widgets;
 
 void Settings::Start() {
   platform::Settings& prefs = engine().settings();

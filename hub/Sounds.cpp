@@ -8,7 +8,13 @@
 #include "platform/media/PlanarMirror.h"
 #include "platform/store/Settings.h"
 
-using namespace platform;
+using platform::Assets;
+using platform::AudioClip;
+using platform::AudioSource;
+using platform::GameObject;
+using platform::PlanarMirror;
+using platform::Settings;
+namespace Application = platform::Application;
 
 namespace torvaline {
 

@@ -8,7 +8,14 @@
 #include "platform/ui/Canvas.h"
 #include "progress/LoadSave.h"
 
-using namespace platform;
+using platform::AudioSource;
+using platform::Avatar;
+using platform::Button;
+using platform::Canvas;
+using platform::Engine;
+using platform::GameObject;
+using platform::RectTransform;
+namespace Widgets = platform::Widgets;
 
 namespace torvaline {
 

@@ -8,7 +8,12 @@
 #include "progress/LoadSave.h"
 #include "progress/PlayerDontDestroy.h"
 
-using namespace platform;
+using platform::Animator;
+using platform::AnimatorController;
+using platform::Assets;
+using platform::Avatar;
+using platform::Engine;
+using platform::GameObject;
 
 namespace torvaline {
 

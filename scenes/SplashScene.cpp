@@ -6,7 +6,13 @@
 #include "progress/startup/Splash.h"
 #include "progress/startup/Version.h"
 
-using namespace platform;
+using platform::Avatar;
+using platform::Canvas;
+using platform::Color;
+using platform::Engine;
+using platform::GameObject;
+using platform::RectTransform;
+namespace Widgets = platform::Widgets;
 
 namespace torvaline {
 

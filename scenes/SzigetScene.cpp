@@ -27,7 +27,20 @@
 #include "progress/startup/SzigetStarted.h"
 #include "training/SetAnimator.h"
 
-using namespace platform;
+using platform::Assets;
+using platform::AudioSource;
+using platform::Avatar;
+using platform::Camera;
+using platform::CameraBrain;
+using platform::Canvas;
+using platform::Engine;
+using platform::GameObject;
+using platform::Handle;
+using platform::PlanarMirror;
+using platform::Quaternion;
+using platform::RectTransform;
+using platform::Vector3;
+using platform::VirtualCamera;
 
 namespace torvaline {
 

@@ -4,7 +4,9 @@
 #include "platform/avatar/Avatar.h"
 #include "progress/LoadSave.h"
 
-using namespace platform;
+using platform::Animator;
+using platform::Avatar;
+using platform::GameObject;
 
 namespace torvaline {
 

@@ -2,9 +2,8 @@
 
 #include "platform/scene/GameObject.h"
 
-using namespace platform;
 
-namespace Widgets {
+namespace platform::Widgets {
 
 GameObject* Panel(GameObject& parent, std::string name, Vector2 center, Vector2 size) {
   GameObject* g = parent.CreateChild(std::move(name));
@@ -67,4 +66,4 @@ Slider* AddSlider(GameObject& parent, std::string name, Vector2 center, Vector2 
   return slider;
 }
 
-}  // namespace Widgets
+}  // namespace platform::Widgets

@@ -10,22 +10,22 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
-namespace Widgets {
+namespace platform::Widgets {
 
-platform::GameObject* Panel(platform::GameObject& parent, std::string name, platform::Vector2 center,
-                            platform::Vector2 size);
+GameObject* Panel(GameObject& parent, std::string name, Vector2 center,
+                            Vector2 size);
 // A stretched image over the whole parent; it takes taps (a blocker) unless told otherwise.
-platform::Image* FullScreenImage(platform::GameObject& parent, std::string name, platform::Color color,
+Image* FullScreenImage(GameObject& parent, std::string name, Color color,
                                  bool takesTaps = true);
-platform::Image* AddImage(platform::GameObject& parent, std::string name, platform::Color color,
-                          platform::Vector2 center, platform::Vector2 size, bool takesTaps = false);
-platform::Text* AddText(platform::GameObject& parent, std::string name, std::string text, platform::Vector2 center,
-                        platform::Vector2 size, float fontSize = 36);
-platform::Button* AddButton(platform::GameObject& parent, std::string name, std::string label,
-                            platform::Vector2 center, platform::Vector2 size = {260, 90});
-platform::Toggle* AddToggle(platform::GameObject& parent, std::string name, std::string label,
-                            platform::Vector2 center, platform::Vector2 size = {320, 80});
-platform::Slider* AddSlider(platform::GameObject& parent, std::string name, platform::Vector2 center,
-                            platform::Vector2 size);
+Image* AddImage(GameObject& parent, std::string name, Color color,
+                          Vector2 center, Vector2 size, bool takesTaps = false);
+Text* AddText(GameObject& parent, std::string name, std::string text, Vector2 center,
+                        Vector2 size, float fontSize = 36);
+Button* AddButton(GameObject& parent, std::string name, std::string label,
+                            Vector2 center, Vector2 size = {260, 90});
+Toggle* AddToggle(GameObject& parent, std::string name, std::string label,
+                            Vector2 center, Vector2 size = {320, 80});
+Slider* AddSlider(GameObject& parent, std::string name, Vector2 center,
+                            Vector2 size);
 
-}  // namespace Widgets
+}  // namespace platform::Widgets

@@ -8,7 +8,10 @@
 #include "progress/LoadSave.h"
 #include "progress/startup/Loading.h"
 
-using namespace platform;
+namespace Debug = platform::Debug;
+using platform::FromJsonText;
+using platform::Settings;
+using platform::Slider;
 
 namespace torvaline {
 

@@ -14,7 +14,20 @@
 #include "progress/startup/SzigetStarted.h"
 #include "progress/startup/Version.h"
 
-using namespace platform;
+using platform::Avatar;
+using platform::Button;
+using platform::Color;
+using platform::DOValue;
+namespace Debug = platform::Debug;
+using platform::GameObject;
+using platform::Image;
+using platform::LoopType;
+using platform::RectTransform;
+using platform::Slider;
+using platform::TemplateRef;
+using platform::Text;
+namespace Widgets = platform::Widgets;
+namespace Random = platform::Random;
 
 namespace torvaline {
 

@@ -7,7 +7,9 @@
 #include "progress/LoadSave.h"
 #include "progress/SaveData.h"
 
-using namespace platform;
+using platform::Avatar;
+namespace Debug = platform::Debug;
+using platform::FromJsonText;
 
 namespace torvaline {
 

@@ -8,7 +8,12 @@
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
 
-using namespace platform;
+using platform::AudioSource;
+using platform::CameraBrain;
+namespace Debug = platform::Debug;
+using platform::Destroy;
+using platform::Engine;
+using platform::GameObject;
 
 namespace torvaline {
 

@@ -4,7 +4,10 @@
 #include "platform/ui/Image.h"
 #include "platform/tween/Tween.h"
 
-using namespace platform;
+using platform::Destroy;
+using platform::GameObject;
+using platform::Handle;
+using platform::Vector3;
 
 namespace torvaline {
 

@@ -11,7 +11,16 @@
 #include "platform/core/WallClock.h"
 #include "progress/HubLoadingFixture.h"
 
-using namespace platform;
+using platform::FromJsonText;
+namespace Log = platform::Log;
+using platform::ManualWallClock;
+using platform::NotificationChannel;
+using platform::NotificationImportance;
+using platform::Notifications;
+using platform::ScheduledNotification;
+using platform::kTicksPerSecond;
+using platform::kUnixEpochTicks;
+namespace Random = platform::Random;
 
 namespace torvaline {
 

@@ -7,7 +7,9 @@
 #include "platform/ui/Text.h"
 #include "progress/HubLoadingFixture.h"
 
-using namespace platform;
+namespace Random = platform::Random;
+
+
 
 namespace torvaline {
 

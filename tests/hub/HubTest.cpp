@@ -8,7 +8,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-using namespace platform;
+using platform::DescribeScreen;
+using platform::GameObject;
+using platform::ScreenItem;
+using platform::ScreenModel;
+namespace Application = platform::Application;
+using platform::Destroy;
+using platform::Engine;
+using platform::Handle;
+using platform::Image;
 
 namespace torvaline {
 

@@ -5,7 +5,7 @@
 #include "platform/scene/Engine.h"
 #include "progress/LoadSave.h"
 
-using namespace platform;
+using platform::Engine;
 
 namespace torvaline {
 

@@ -6,7 +6,8 @@
 #include "hub/PlayerDatasMuscleItem.h"
 #include "progress/HubLoadingFixture.h"
 
-using namespace platform;
+using platform::Color;
+namespace Log = platform::Log;
 
 namespace torvaline {
 

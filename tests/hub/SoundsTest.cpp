@@ -9,7 +9,12 @@
 #include "platform/media/Audio.h"
 #include "platform/media/PlanarMirror.h"
 
-using namespace platform;
+using platform::AudioPlay;
+using platform::AudioSource;
+using platform::Destroy;
+using platform::Engine;
+namespace Log = platform::Log;
+using platform::PlanarMirror;
 
 namespace torvaline {
 

@@ -7,7 +7,10 @@
 #include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
 
-using namespace platform;
+using platform::Animator;
+using platform::Engine;
+using platform::GameObject;
+namespace Log = platform::Log;
 
 namespace {
 

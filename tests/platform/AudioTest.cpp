@@ -7,7 +7,14 @@
 #include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
 
-using namespace platform;
+using platform::AudioClip;
+using platform::AudioSource;
+using platform::Component;
+using platform::Engine;
+using platform::GameObject;
+using platform::LoadAllClips;
+using platform::LoadClip;
+namespace Log = platform::Log;
 
 namespace {
 

@@ -4,7 +4,9 @@
 #include "AvatarTestScene.h"
 #include "platform/core/Log.h"
 
-using namespace platform;
+using platform::Avatar;
+using platform::Color;
+using platform::Component;
 
 namespace {
 

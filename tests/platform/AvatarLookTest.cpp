@@ -8,7 +8,13 @@
 #include "platform/core/Log.h"
 #include "platform/avatar/RecipeLibrary.h"
 
-using namespace platform;
+using platform::Avatar;
+using platform::Color;
+using platform::ColorTable;
+using platform::Destroy;
+namespace Log = platform::Log;
+using platform::RecipeLibrary;
+using platform::ShapeSetter;
 
 namespace {
 

@@ -9,7 +9,14 @@
 #include "platform/core/Random.h"
 #include "platform/avatar/RecipeLibrary.h"
 
-using namespace platform;
+using platform::Assets;
+using platform::Avatar;
+using platform::AvatarRandomizer;
+using platform::Engine;
+namespace Log = platform::Log;
+using platform::RecipeLibrary;
+using platform::WardrobeChoices;
+namespace Random = platform::Random;
 
 TEST(AvatarRandomizerTest, SameSeedSameLook) {
   AvatarTestScene scene;

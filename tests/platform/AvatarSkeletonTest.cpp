@@ -6,7 +6,15 @@
 #include "platform/avatar/AvatarData.h"
 #include "platform/core/Log.h"
 
-using namespace platform;
+using platform::Avatar;
+using platform::AvatarBoneCleaner;
+using platform::AvatarData;
+using platform::Color;
+using platform::GameObject;
+using platform::Handle;
+namespace Log = platform::Log;
+using platform::SkinnedMeshRenderer;
+using platform::Vector3;
 
 namespace {
 

@@ -9,7 +9,17 @@
 #include "platform/media/OrbitCamera.h"
 #include "platform/media/VirtualCamera.h"
 
-using namespace platform;
+using platform::Camera;
+using platform::CameraBrain;
+using platform::Destroy;
+using platform::Engine;
+using platform::GameObject;
+using platform::Handle;
+using platform::OrbitCamera;
+using platform::Quaternion;
+using platform::Vector3;
+using platform::VirtualCamera;
+using platform::kDeg2Rad;
 
 namespace {
 

@@ -12,7 +12,16 @@
 #include "platform/media/ScreenCapture.h"
 #include "platform/media/Texture2D.h"
 
-using namespace platform;
+using platform::CanvasGroup;
+using platform::Color;
+using platform::GameObject;
+using platform::Image;
+using platform::RectTransform;
+using platform::Rgb24;
+namespace ScreenCapture = platform::ScreenCapture;
+using platform::ScreenQuad;
+using platform::Texture2D;
+using platform::Vector2;
 
 namespace {
 

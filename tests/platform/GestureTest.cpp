@@ -9,7 +9,26 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Gestures.h"
 
-using namespace platform;
+using platform::Component;
+using platform::DeliverTouch;
+using platform::Destroy;
+using platform::Engine;
+using platform::GameObject;
+using platform::Gesture;
+using platform::GestureManager;
+using platform::GestureState;
+using platform::Handle;
+using platform::RectTransform;
+using platform::ScreenSide;
+using platform::ScreenSideArea;
+using platform::SimulateStroke;
+using platform::SimulateSwipe;
+using platform::SimulateTap;
+using platform::SwipeDirection;
+using platform::SwipeGesture;
+using platform::TapGesture;
+using platform::ToString;
+using platform::TouchPhase;
 
 namespace {
 

@@ -8,7 +8,15 @@
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
 
-using namespace platform;
+using platform::Assets;
+using platform::FloatToJson;
+using platform::FromJsonText;
+using platform::Json;
+namespace Log = platform::Log;
+namespace Mathf = platform::Mathf;
+using platform::ToJsonText;
+namespace Format = platform::Format;
+namespace Random = platform::Random;
 
 namespace {
 struct Inner {

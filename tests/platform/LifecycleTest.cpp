@@ -7,7 +7,15 @@
 #include "platform/scene/Engine.h"
 #include "platform/core/Event.h"
 
-using namespace platform;
+using platform::Component;
+using platform::Destroy;
+using platform::Engine;
+using platform::Event;
+using platform::GameObject;
+using platform::Handle;
+using platform::MakeTemplate;
+using platform::Quaternion;
+using platform::Vector3;
 
 namespace {
 

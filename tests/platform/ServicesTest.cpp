@@ -11,7 +11,24 @@
 #include "platform/device/Share.h"
 #include "platform/core/WallClock.h"
 
-using namespace platform;
+using platform::AdError;
+using platform::kNoAdNetwork;
+using platform::AdInitStatus;
+namespace AdNetwork = platform::AdNetwork;
+using platform::AdRequest;
+using platform::Engine;
+using platform::InterstitialAd;
+using platform::LocalNotification;
+namespace Log = platform::Log;
+using platform::ManualWallClock;
+using platform::NotificationImportance;
+using platform::Notifications;
+using platform::RewardedAd;
+using platform::ScheduledNotification;
+using platform::Share;
+using platform::ShareRequest;
+namespace VideoAds = platform::VideoAds;
+using platform::kTicksPerSecond;
 
 TEST(ServicesTest, ShareRecordsOneFileWithSubjectAndTextAndPresentsIt) {
   Share::ClearRequests();

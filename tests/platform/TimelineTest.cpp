@@ -7,7 +7,14 @@
 #include "platform/scene/Engine.h"
 #include "platform/media/Timeline.h"
 
-using namespace platform;
+using platform::Component;
+using platform::Destroy;
+using platform::Engine;
+using platform::GameObject;
+using platform::Handle;
+using platform::PostPlayback;
+using platform::Timeline;
+using platform::TimelineWrap;
 
 namespace {
 

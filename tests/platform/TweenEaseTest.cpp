@@ -5,7 +5,8 @@
 
 #include "platform/tween/Ease.h"
 
-using namespace platform;
+using platform::Ease;
+using platform::EaseValue;
 
 namespace {
 

@@ -8,7 +8,14 @@
 #include "platform/tween/Tween.h"
 #include "TweenFixture.h"
 
-using namespace platform;
+using platform::Destroy;
+using platform::Ease;
+using platform::GameObject;
+namespace Log = platform::Log;
+using platform::LoopType;
+using platform::Sequence;
+using platform::Tween;
+using platform::TweenCallback;
 
 namespace {
 

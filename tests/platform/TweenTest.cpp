@@ -9,7 +9,17 @@
 #include "platform/tween/Tween.h"
 #include "TweenFixture.h"
 
-using namespace platform;
+using platform::Color;
+using platform::Component;
+using platform::Destroy;
+using platform::Ease;
+using platform::Engine;
+using platform::GameObject;
+using platform::Handle;
+using platform::LoopType;
+using platform::Tween;
+using platform::Vector2;
+using platform::Vector3;
 
 namespace {
 

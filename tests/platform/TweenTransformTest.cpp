@@ -7,7 +7,22 @@
 #include "platform/core/Random.h"
 #include "platform/scene/TransformTweens.h"
 
-using namespace platform;
+using platform::DOLocalMove;
+using platform::DOLocalMoveX;
+using platform::DOLocalRotate;
+using platform::DOMove;
+using platform::DORotate;
+using platform::DOScale;
+using platform::DOShakePosition;
+using platform::DOShakeRotation;
+using platform::Destroy;
+using platform::Ease;
+using platform::GameObject;
+using platform::LoopType;
+using platform::Quaternion;
+using platform::Tween;
+using platform::Vector3;
+namespace Random = platform::Random;
 
 namespace {
 

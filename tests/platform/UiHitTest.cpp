@@ -10,7 +10,22 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Slider.h"
 
-using namespace platform;
+using platform::Button;
+using platform::Canvas;
+using platform::CanvasGroup;
+using platform::Color;
+using platform::Destroy;
+using platform::GameObject;
+using platform::Handle;
+using platform::Image;
+using platform::Input;
+using platform::InputField;
+using platform::Rect;
+using platform::RectTransform;
+using platform::Slider;
+using platform::Text;
+using platform::Touch;
+using platform::Vector3;
 
 namespace {
 

@@ -9,7 +9,24 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 
-using namespace platform;
+using platform::Button;
+using platform::DescribeScreen;
+using platform::Destroy;
+using platform::GameObject;
+using platform::Image;
+using platform::InputField;
+using platform::RectTransform;
+using platform::ScreenItem;
+using platform::ScreenModel;
+using platform::ScreenModelToText;
+using platform::Slider;
+using platform::TapAt;
+using platform::TapLabel;
+using platform::Text;
+using platform::Toggle;
+using platform::Touch;
+using platform::TouchPhase;
+using platform::Vector2;
 
 namespace {
 

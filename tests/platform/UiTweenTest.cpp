@@ -7,7 +7,24 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiTweens.h"
 
-using namespace platform;
+using platform::CanvasGroup;
+using platform::Color;
+using platform::DOAnchorPosX;
+using platform::DOColor;
+using platform::DOFade;
+using platform::DOFillAmount;
+using platform::DOFontSize;
+using platform::DOSizeDelta;
+using platform::DOValue;
+using platform::Destroy;
+using platform::Ease;
+using platform::GameObject;
+using platform::Image;
+using platform::RectTransform;
+using platform::Slider;
+using platform::Text;
+using platform::Tween;
+using platform::Vector2;
 
 namespace {
 

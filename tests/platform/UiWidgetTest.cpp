@@ -14,7 +14,23 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/TransitionPanel.h"
 
-using namespace platform;
+using platform::Assets;
+using platform::CleanFieldText;
+using platform::Color;
+using platform::Destroy;
+using platform::GameObject;
+using platform::Image;
+namespace Log = platform::Log;
+using platform::RectTransform;
+using platform::Slider;
+using platform::Sprite;
+using platform::Text;
+using platform::TextAnimation;
+using platform::ToHexColor;
+using platform::Toggle;
+using platform::ToggleGroup;
+using platform::TransitionPanel;
+using platform::Vector2;
 
 namespace {
 

@@ -12,7 +12,12 @@
 #include "progress/startup/StartGame.h"
 #include "progress/startup/SzigetStarted.h"
 
-using namespace platform;
+using platform::Avatar;
+using platform::CameraBrain;
+using platform::FromJsonText;
+namespace Log = platform::Log;
+using platform::Slider;
+using platform::ToJsonText;
 
 namespace torvaline {
 

@@ -2,7 +2,10 @@
 // the earlier storage layout, and the catalogue sync that appends what an inventory lacks.
 #include "HubLoadingFixture.h"
 
-using namespace platform;
+using platform::Assets;
+using platform::Destroy;
+namespace Log = platform::Log;
+using platform::ToJsonText;
 
 namespace torvaline {
 

@@ -8,7 +8,12 @@
 #include "progress/LoadSave.h"
 #include "training/SetAnimator.h"
 
-using namespace platform;
+using platform::Animator;
+using platform::AnimatorController;
+using platform::Avatar;
+using platform::Destroy;
+using platform::Engine;
+using platform::GameObject;
 
 namespace torvaline {
 
