@@ -12,10 +12,6 @@ namespace {
 constexpr int kMaxPhysicsStepsPerFrame = 8;
 }
 
-TemplateRef MakeTemplate(std::string name, std::function<void(GameObject&)> build, bool startsActive) {
-  return std::make_shared<const Template>(Template{std::move(name), std::move(build), startsActive});
-}
-
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   if (current_) Debug::LogError("Engine: a second engine was created while one is running");
   current_ = this;
@@ -61,6 +57,10 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     roots_.push_back(std::move(g));
   }
   return raw;
+}
+
+GameObject* Engine::Instantiate(const TemplateRef& t, GameObject* parent) {
+  return t ? Instantiate(*t, parent, t->startsActive) : nullptr;
 }
 
 GameObject* Engine::Instantiate(const Template& t, GameObject* parent, bool active) {

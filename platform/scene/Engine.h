@@ -12,6 +12,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Template.h"
 #include "platform/core/WallClock.h"
 
 namespace platform {
@@ -34,15 +35,6 @@ struct Time {
   float fixedDeltaTime = 0.02f;
   long frameCount = 0;
 };
-
-// A template (prefab): builds a subtree under a root that the engine creates.
-struct Template {
-  std::string name;
-  std::function<void(GameObject& root)> build;
-  bool startsActive = true;
-};
-using TemplateRef = std::shared_ptr<const Template>;
-TemplateRef MakeTemplate(std::string name, std::function<void(GameObject&)> build, bool startsActive = true);
 
 using SceneBuilder = std::function<void(Engine&)>;
 
@@ -76,9 +68,8 @@ class Engine {
   template <class T>
   std::vector<T*> FindComponents(bool includeInactive = false) const;
   GameObject* Instantiate(const Template& t, GameObject* parent, bool active = true);
-  GameObject* Instantiate(const TemplateRef& t, GameObject* parent) {
-    return t ? Instantiate(*t, parent, t->startsActive) : nullptr;
-  }
+  // Places the template as it asks to start (active or not); none for an empty reference.
+  GameObject* Instantiate(const TemplateRef& t, GameObject* parent);
 
   // Scenes.
   void RegisterScene(const std::string& name, SceneBuilder build);
