@@ -1,9 +1,9 @@
-// The hub through the real binary's script mode, from a stored record: loading, home panel,
+// The hub road through the real binary's script mode, from a stored record: loading, home panel,
 // settings and the location selector, as a player taps them.
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
-#include "app/RunCommand.h"
+#include "app/RoadScript.h"
 #include "platform/core/Json.h"
 #include "progress/SaveData.h"
 
@@ -11,8 +11,6 @@ namespace torvaline {
 
 TEST(HubScript, HomePanelSettingsAndLocationSelectorFromAStoredRecord) {
   TempDir data("torvaline-hub-script");
-  const std::string bin = ShellQuoted(TORVALINE_BINARY);
-  const std::string dir = " --data-dir " + ShellQuoted(data.path().string());
   SaveData d;
   d.Name = "Zoli";
   d.Money = 120;
@@ -20,20 +18,11 @@ TEST(HubScript, HomePanelSettingsAndLocationSelectorFromAStoredRecord) {
   d.Energy = 100;
   d.basicWeightKg = 60;
   d.Muscles = DefaultMuscles();
-  ASSERT_EQ(RunCommand(bin + " prefs set GameData " + ShellQuoted(platform::ToJsonText(d)) + dir).exitCode, 0);
-  const std::string script =
-      "wait 7\ntap \"TAP TO START\"\nwait 4\n"
-      "expect \"The Beach\"\nexpect 120\n"
-      "tap MENU\nwait 0.5\nexpect HOME\n"
-      "tap SETTINGS\nwait 0.5\ntap Music\npref Music\ntap CLOSE\ntap CLOSE\n"
-      "tap \"OUTSIDE GYM\"\nwait 0.5\nexpect \"You can go above level 10!\"\ntap OK\n"
-      "tap BEACH\nwait 0.5\nexpect \"You are on the beach!\"\ntap OK\n"
-      "expect-not \"You are on the beach!\"\n";
-  CommandResult r = RunCommand(bin + dir, script);
+  ASSERT_TRUE(StorePref(data.path(), "GameData", platform::ToJsonText(d)));
+  CommandResult r = PlayRoad("hub", data.path());
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.out, "Music = 0\n");
-  CommandResult stored = RunCommand(bin + " prefs get Music" + dir);
-  EXPECT_EQ(stored.out, "0\n");
+  EXPECT_EQ(r.out, RoadExpectedOutput("hub"));
+  EXPECT_EQ(StoredPref(data.path(), "Music"), "0");
 }
 
 }  // namespace torvaline
