@@ -415,6 +415,7 @@ std::vector<std::string> CheckContent() {
   CheckWorkouts(r, look);
   CheckCompetitions(r, poseCount);
   CheckInventories(r);
+  CheckTalks(r, look);
   return r.lines;
 }
 

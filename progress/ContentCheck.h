@@ -1,7 +1,8 @@
 #pragma once
 // The content check: reads every shipped data asset the game's code names (catalogues, inventory
 // assets, the avatar race, recipe library, colour tables, looks and randomizer, the animator
-// controllers, sprites and sound clips) and checks that every reference between them resolves.
+// controllers, sprites and sound clips, the characters' talks) and checks that every reference
+// between them resolves.
 //
 // Each problem is one line naming the file, the item and the member, e.g.
 //   "Menu/Inventory/Items/Poses/PoseDatabase.json: item 4: Huzasok[2]: move 8 is not one of 0 to 7"

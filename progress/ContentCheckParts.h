@@ -1,6 +1,6 @@
 #pragma once
-// Pieces shared by the two halves of the content check (ContentCheck.cpp: catalogues and
-// inventories; ContentCheckLook.cpp: avatar data, animators, sprites and sounds).
+// Pieces shared by the parts of the content check (ContentCheck.cpp: catalogues and inventories;
+// ContentCheckLook.cpp: avatar data, animators, sprites and sounds; ContentCheckTalks.cpp: talks).
 #include <set>
 #include <string>
 #include <vector>
@@ -134,6 +134,8 @@ bool HasState(const platform::AnimatorController& c, const std::string& state);
 void CheckLook(Report& r, LookData& look);
 // The interface's fixed sprites and every sprite record; the sound effects and the music.
 void CheckMedia(Report& r);
+// The talks of the hub's characters: each reaches the event that opens its screen.
+void CheckTalks(Report& r, const LookData& look);
 
 }  // namespace content_check
 

@@ -2,7 +2,10 @@
 
 #include "appearance/LoadedCharacter.h"
 #include "hub/BlackOverlay.h"
+#include "hub/Bubble.h"
+#include "hub/CanvasFaceToCamera.h"
 #include "hub/Character.h"
+#include "hub/Communications.h"
 #include "hub/FreeGift.h"
 #include "hub/HUDScript.h"
 #include "hub/Home.h"
@@ -13,6 +16,7 @@
 #include "hub/PopUp.h"
 #include "hub/SettingsPanel.h"
 #include "hub/Sounds.h"
+#include "hub/TalkEvents.h"
 #include "platform/ui/Widgets.h"
 #include "platform/core/Assets.h"
 #include "platform/media/Audio.h"
@@ -25,6 +29,7 @@
 #include "progress/startup/Loading.h"
 #include "scenes/PlayerRig.h"
 #include "progress/startup/SzigetStarted.h"
+#include "progress/TalkData.h"
 #include "training/SetAnimator.h"
 
 using platform::Assets;
@@ -33,14 +38,18 @@ using platform::Avatar;
 using platform::Camera;
 using platform::CameraBrain;
 using platform::Canvas;
+using platform::Color;
 using platform::Engine;
 using platform::GameObject;
 using platform::Handle;
+using platform::Image;
 using platform::PlanarMirror;
 using platform::Quaternion;
 using platform::RectTransform;
+using platform::TemplateRef;
 using platform::Vector3;
 using platform::VirtualCamera;
+namespace Widgets = platform::Widgets;
 
 namespace torvaline {
 
@@ -155,6 +164,7 @@ void AddInterface(Engine& engine, MenuController& hub) {
   hub.HomePrefab = Home::MakeTemplate();
   hub.SettingsPrefab = torvaline::Settings::MakeTemplate();
   hub.MenuMainPrefab = MenuMain::MakeTemplate();
+  hub.communicationsPrefab = Communications::MakeTemplate();
 
   GameObject* sounds = engine.CreateObject("Sounds");
   sounds->AddComponent<AudioSource>();
@@ -182,21 +192,76 @@ void AddCatalogues(MenuController& hub) {
   }
 }
 
+TalkEvents SceneTalkEvents() {
+  TalkEvents events = TalkEvents::Hub();
+  // A screen whose talk ends in its view binds it here, e.g.
+  //   events.BindView("ShowStreetWorkoutSelector", [] { ... the open selector's view ... });
+  // Until then its talks lead back to the main screen.
+  return events;
+}
+
+namespace {
+
+constexpr float kTrainerOffsetX = 1.5f;
+constexpr float kFacingCamera = 180;  // yaw: the places' cameras look along +z
+const Vector3 kHeadHeight{0, 1.6f, 0};
+const Vector3 kTalkCameraOffset{0.4f, 1.65f, 1.8f};  // in front of the face, a little aside
+const Vector3 kIndicatorOffset{0, 2.3f, 0};
+
+// The dim image behind every talk: on the main canvas under every screen, shared by all speakers.
+Image* TalkDarkBackground(MenuController& hub) {
+  GameObject* canvas = hub.MainCanvas.get();
+  if (!canvas) return nullptr;
+  if (GameObject* existing = canvas->Find("TalkDarkBackground")) return existing->GetComponent<Image>();
+  Image* dark = Widgets::FullScreenImage(*canvas, "TalkDarkBackground", Color{0, 0, 0, 0});
+  dark->gameObject().SetAsFirstSibling();
+  dark->gameObject().SetActive(false);
+  return dark;
+}
+
+}  // namespace
+
+Character* AddTalkingCharacter(GameObject& root, MenuController& hub, const std::string& name, int number,
+                               std::string_view talks, const TalkEvents& events) {
+  Character* c = root.AddComponent<Character>();
+  c->Name = name;
+  c->CharacterNumber = number;
+  GameObject* dca = root.CreateChild("DCA");
+  PlayerRig::AddTrainerAvatar(*dca, number);
+  c->DCA = dca;
+  GameObject* cam = root.CreateChild("CommunicationCamPos");
+  cam->localPosition = kTalkCameraOffset;
+  cam->LookAt(root.Position() + kHeadHeight);
+  c->CommunicationCamPos = cam;
+  GameObject* indicator = root.CreateChild("Bubble");
+  indicator->localPosition = kIndicatorOffset;
+  indicator->AddComponent<Bubble>();
+  GameObject* sign = indicator->CreateChild("Sign");
+  if (Camera* main = root.engine().FindComponent<Camera>()) sign->AddComponent<CanvasFaceToCamera>()->camera = main;
+  c->Bubble = indicator;
+  c->DarkBackgroundImage = TalkDarkBackground(hub);
+  c->LoadTalks(talks, events);
+  return c;
+}
+
+TemplateRef TalkingCharacterTemplate(MenuController& hub, const std::string& name, int number, const std::string& talks) {
+  Handle<MenuController> owner(&hub);
+  return platform::MakeTemplate(name, [owner, name, number, talks](GameObject& root) {
+    if (MenuController* live = owner.get()) AddTalkingCharacter(root, *live, name, number, talks, SceneTalkEvents());
+  });
+}
+
 void AddTrainers(Engine& engine, MenuController& hub) {
   GameObject* root = engine.CreateObject("Trainers");
   const char* names[] = {"StreetWorkoutTrainer", "OutsideGymTrainer", "InsideGymTrainer"};
   GameObject* anchors[] = {hub.PlayerTransformStreetWorkout.get(), hub.PlayerTransformOutsideGym.get(),
                            hub.PlayerTransformInsideGym.get()};
+  const TalkEvents events = SceneTalkEvents();
   for (int i = 0; i < 3; ++i) {
     GameObject* t = root->CreateChild(names[i]);
-    if (anchors[i]) t->localPosition = anchors[i]->Position() + Vector3{1.5f, 0, 0};
-    Character* c = t->AddComponent<Character>();
-    c->Name = names[i];
-    c->CharacterNumber = i;
-    GameObject* dca = t->CreateChild("DCA");
-    PlayerRig::AddTrainerAvatar(*dca, i);
-    c->DCA = dca;
-    hub.Trainers.push_back(c);
+    if (anchors[i]) t->localPosition = anchors[i]->Position() + Vector3{kTrainerOffsetX, 0, 0};
+    t->localRotation = Quaternion::Euler(0, kFacingCamera, 0);
+    hub.Trainers.push_back(AddTalkingCharacter(*t, hub, names[i], i, kTrainerTalks[static_cast<size_t>(i)], events));
     t->SetActive(false);
   }
 }

@@ -51,6 +51,7 @@ TEST(ContentCheck, BrokenContentIsNamedByFileItemAndMember) {
   const std::string supps = "Menu/Inventory/Items/Supplement/DatabaseSupplement.json: ";
   const std::string hair = "Menu/Inventory/Items/Barber/HairDatabase.json: ";
   const std::string food = "Menu/Inventory/Items/Food/FoodDatabase.json: ";
+  const std::string talks = "Talks/StreetWorkoutTrainer.json: ";
   const std::vector<std::string> expected = {
       poses + "item 1: Huzasok[2]: move 8 is not one of 0 to 7",
       poses + "item 2: Huzasok: 10 moves, the moves panel has 9 tiles",
@@ -71,10 +72,21 @@ TEST(ContentCheck, BrokenContentIsNamedByFileItemAndMember) {
       hair + "item 0: RecipeName: recipe \"G8M_Hair_Jake_Recipe\" goes to the slot \"Hair\", not \"Face\"",
       food + "item 0: type: is 3 (Hair), this catalogue holds Food (0)",
       food + "item 0: FoodImagePrefab: sprite \"GFX/Food/Nowhere\" has no record Sprites/GFX/Food/Nowhere.json",
+      talks + "Talkings[1]: duma[1].EventsEnd: a bubble step after the first never fires its events",
+      talks + "Talkings[1]: duma: no step fires an event, so the talk would end with the HUD hidden and no screen open",
+      talks + "Talkings[2]: duma[0].text: is empty, the step shows it in a bubble",
+      talks + "Talkings[2]: duma[0].AnimNumber: 999 leads to no state of the animator",
+      talks + "Talkings[2]: duma[1].EventsEnd[0]: \"ShowSelector\" is no talk operation",
+      talks + "Talkings[2]: duma[2]: comes after the step that ends the talk and is never shown",
+      talks + "Talkings[3]: duma[0].EventsEnd[0]: opens \"ShowPosing\", not \"ShowStreetWorkoutSelector\"",
+      talks + "PoseTalking: duma[1].EventsEnd[0]: opens \"ShowStreetWorkoutSelector\", not \"ShowPosing\"",
+      talks + "file: PoseTalking.duma[0].colour: unknown member",
+      talks + "Talkings: 4 talks, the place has 5 workouts: talk 0 greets and talk i + 1 introduces workout i",
   };
   for (const auto& e : expected) EXPECT_THAT(problems, ::testing::Contains(e)) << "found:" << Joined(problems);
   // Faults that were not planted stay silent: the valid first pose raises nothing but its clip.
   for (const auto& p : problems) EXPECT_THAT(p, ::testing::Not(::testing::HasSubstr("PoseDatabase.json: item 0: Huzasok")));
+  for (const auto& p : problems) EXPECT_THAT(p, ::testing::Not(::testing::HasSubstr("Talkings[0]"))) << "a sound talk";
 }
 
 // The shipped animator as the workouts, the trainers and the poses drive it.
