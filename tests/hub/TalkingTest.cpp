@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/TalkData.h"
+#include "scenes/SzigetScene.h"
 
 using platform::Animator;
 using platform::Avatar;
@@ -321,6 +322,31 @@ TEST_F(TalkTest, NextAdvancesTheTalkThatIsRunningWhateverItsFlagAndTheTalkNumber
   Tap("NEXT");
   EXPECT_EQ(FiredOps(), std::vector<std::string>{"DoSomeThing"});
   EXPECT_EQ(t.Talkings[0]->ConversationState, 0);
+}
+
+TEST_F(TalkTest, AShopkeeperMadeFromTheCharacterTemplateTalksAndOpensItsScreen) {
+  StoreRecord(0);
+  EnterHub();
+  // A shop creates its keeper under the characters' transform and starts the talk of its new item.
+  TemplateRef keeperTemplate =
+      SzigetScene::TalkingCharacterTemplate(hub(), "Keeper", 3, kTrainerTalks[0]);
+  GameObject* g = engine().Instantiate(*keeperTemplate, hub().CharactersTransform.get());
+  Character* keeper = g->GetComponent<Character>();
+  ASSERT_NE(keeper, nullptr);
+  EXPECT_EQ(keeper->DarkBackgroundImage.get(), Trainer().DarkBackgroundImage.get()) << "one dim image for all";
+  int opened = 0;
+  keeper->Talkings.at(2)->duma.back().EventsEnd.at(0).AddListener([&](Character& c) {
+    EXPECT_EQ(&c, keeper);
+    ++opened;
+  });
+  keeper->TalkingNum = 2;
+  keeper->ShowDCA();
+  engine().Advance(0.6);
+  const Talking& talk = *keeper->Talkings[2];
+  EXPECT_TRUE(Shows(talk.duma[0].text)) << Screen();
+  EXPECT_NEAR((hub().ShotVcamTalking->Position() - keeper->CommunicationCamPos->Position()).Length(), 0, 1e-5);
+  for (size_t i = 0; i + 1 < talk.duma.size(); ++i) Tap("NEXT", 0.1);
+  EXPECT_EQ(opened, 1);
 }
 
 TEST_F(TalkTest, ThePoseButtonLetsTheTrainerIntroduceThePoseScreenOnce) {
