@@ -1,9 +1,9 @@
 #pragma once
-// The scene "Main", the character creator's place. For now it holds the creator's avatar with its
-// progress owner, so a new game is stored the moment the avatar is built, and a placeholder screen
-// whose CONTINUE button takes the player to the hub. The creator's own screens replace the
-// placeholder; the stored record keeps an empty name until the creator saves one, so the splash
-// opens this scene again on the next start.
+// The scene "Main", the new-game character creator: the creator's avatar with its progress owner
+// (a new game is stored the moment the avatar is built, so the save only replaces the name and the
+// look), three tabs of menus (head, hair, body), the name field and SAVE. The stored record keeps
+// an empty name until the creator saves one, so the splash opens this scene again on the next
+// start; the save loads "Stage".
 #include "platform/scene/Engine.h"
 
 namespace torvaline {

@@ -66,4 +66,17 @@ Slider* AddSlider(GameObject& parent, std::string name, Vector2 center, Vector2 
   return slider;
 }
 
+InputField* AddInputField(GameObject& parent, std::string name, std::string hint, Vector2 center, Vector2 size,
+                          int characterLimit) {
+  GameObject* g = Panel(parent, std::move(name), center, size);
+  Image* back = g->AddComponent<Image>();
+  back->color = Color{0.15f, 0.15f, 0.15f};
+  InputField* field = g->AddComponent<InputField>();
+  field->targetGraphic = back;
+  field->characterLimit = characterLimit;
+  field->textComponent = AddText(*g, "Text", "", {}, size);
+  field->placeholder = AddText(*g, "Placeholder", std::move(hint), {}, size);
+  return field;
+}
+
 }  // namespace platform::Widgets

@@ -5,6 +5,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -27,5 +28,8 @@ Toggle* AddToggle(GameObject& parent, std::string name, std::string label,
                             Vector2 center, Vector2 size = {320, 80});
 Slider* AddSlider(GameObject& parent, std::string name, Vector2 center,
                             Vector2 size);
+// A one-line text field with its text and a placeholder `hint` shown while it is empty.
+InputField* AddInputField(GameObject& parent, std::string name, std::string hint, Vector2 center,
+                          Vector2 size, int characterLimit = 0);
 
 }  // namespace platform::Widgets

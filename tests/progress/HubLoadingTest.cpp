@@ -70,13 +70,11 @@ TEST_F(HubLoading, AFreshDataDirectoryOpensTheCreatorWithTheNewGameStored) {
   EXPECT_EQ(d.Money, 100);
   EXPECT_EQ(d.Energy, 100);
   EXPECT_EQ(d.Muscles.size(), 11u);
-  EXPECT_TRUE(Shows("NEW ATHLETE")) << Screen();
+  EXPECT_TRUE(Shows("CHARACTER CREATOR")) << Screen();
   // Until the creator stores a name, the next start comes back here.
   engine().LoadSceneNow(torvaline::FirstSceneName());
   engine().Advance(0.3);
   EXPECT_EQ(engine().ActiveScene(), "Main");
-  Tap("CONTINUE");
-  EXPECT_EQ(engine().ActiveScene(), "Sziget");
 }
 
 TEST_F(HubLoading, TheSplashOpensTheHubOnlyForANamedRecord) {
@@ -227,7 +225,7 @@ std::string RunGame(const TempDir& data, const std::string& script) {
 
 TEST(TorvalineStart, AFreshDataDirectoryGoesThroughTheSplashToTheCreator) {
   TempDir data("torvaline-start");
-  const std::string out = RunGame(data, "wait 0.5\nscene\nexpect \"NEW ATHLETE\"\n");
+  const std::string out = RunGame(data, "wait 0.5\nscene\nexpect \"CHARACTER CREATOR\"\n");
   EXPECT_EQ(out, "Main\n");
   CommandResult stored =
       RunCommand(ShellQuoted(TORVALINE_BINARY) + " prefs get GameData --data-dir " + ShellQuoted(data.path().string()));
