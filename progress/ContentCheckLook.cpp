@@ -73,6 +73,8 @@ bool HasState(const platform::AnimatorController& c, const string& state) {
 namespace {
 
 constexpr const char* kPlayerAnimator = "Animation/PlayerController";
+constexpr const char* kStageAnimator = "Animation/StageController";
+constexpr const char* kStagePanelAnimator = "Animation/StagePanelController";
 
 bool InUnit(float v) { return v >= 0 && v <= 1; }
 
@@ -245,9 +247,8 @@ void CheckRandomizer(Report& r, const LookData& look) {
   }
 }
 
-void CheckAnimator(Report& r, const string& path, platform::AnimatorController& c, bool& have) {
-  have = ReadAsset(r, path, c);
-  if (!have) return;
+// Every state's clip is a clip of the controller and every transition names its states.
+void CheckGraph(Report& r, const string& path, const platform::AnimatorController& c) {
   for (size_t i = 0; i < c.states.size(); ++i)
     if (!c.states[i].clip.empty() && !HasClip(c, c.states[i].clip))
       r.Add(path, "states[" + to_string(i) + "]", "clip: \"" + c.states[i].clip + "\" is not a clip of the controller");
@@ -257,6 +258,12 @@ void CheckAnimator(Report& r, const string& path, platform::AnimatorController& 
     if (t.from != "*" && !HasState(c, t.from)) r.Add(path, at, "from: \"" + t.from + "\" is not a state");
     if (!HasState(c, t.to)) r.Add(path, at, "to: \"" + t.to + "\" is not a state");
   }
+}
+
+void CheckAnimator(Report& r, const string& path, platform::AnimatorController& c, bool& have) {
+  have = ReadAsset(r, path, c);
+  if (!have) return;
+  CheckGraph(r, path, c);
   for (const char* p : {"AnimNum", "Speed", "PoseSpeed", "inMenu", "NormalizedTime", "StartAnimSkip"}) {
     bool found = false;
     for (const auto& def : c.parameters) found = found || def.name == p;
@@ -265,6 +272,22 @@ void CheckAnimator(Report& r, const string& path, platform::AnimatorController& 
   // The barber's stance and the three placings.
   for (int num : {10, 701, 702, 703})
     if (StateForAnimNum(c, num).empty()) r.Add(path, "transitions", "\"AnimNum\" " + to_string(num) + " leads to no state");
+}
+
+// The intro stage's avatars stand (1), wait for the show-down (2) and strike the closing pose
+// (3); its transition panels open with "Panel Open".
+void CheckStageAnimators(Report& r) {
+  platform::AnimatorController stage;
+  if (ReadAsset(r, kStageAnimator, stage)) {
+    CheckGraph(r, kStageAnimator, stage);
+    for (int num : {1, 2, 3})
+      if (StateForAnimNum(stage, num).empty()) r.Add(kStageAnimator, "transitions", "\"AnimNum\" " + to_string(num) + " leads to no state");
+  }
+  platform::AnimatorController panel;
+  if (ReadAsset(r, kStagePanelAnimator, panel)) {
+    CheckGraph(r, kStagePanelAnimator, panel);
+    if (!HasState(panel, "Panel Open")) r.Add(kStagePanelAnimator, "states", "no state \"Panel Open\"");
+  }
 }
 
 }  // namespace
@@ -276,6 +299,7 @@ void CheckLook(Report& r, LookData& look) {
   CheckDefaultLook(r, look);
   CheckRandomizer(r, look);
   CheckAnimator(r, kPlayerAnimator, look.playerAnimator, look.havePlayerAnimator);
+  CheckStageAnimators(r);
 }
 
 void CheckMedia(Report& r) {

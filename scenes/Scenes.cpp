@@ -4,11 +4,13 @@
 #include "scenes/SzigetScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/SplashScene.h"
+#include "scenes/StageScene.h"
 
 namespace torvaline {
 void RegisterScenes(platform::Engine& engine) {
   engine.RegisterScene(SplashScene::kName, SplashScene::Build);
   engine.RegisterScene(MainScene::kName, MainScene::Build);
+  engine.RegisterScene(StageScene::kName, StageScene::Build);
   engine.RegisterScene(SzigetScene::kName, SzigetScene::Build);
 }
 

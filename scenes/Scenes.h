@@ -4,7 +4,7 @@
 #include "platform/scene/Engine.h"
 
 namespace torvaline {
-// Registers every scene of the game ("Splash", "Main", "Sziget", ...).
+// Registers every scene of the game ("Splash", "Main", "Stage", "Sziget", ...).
 void RegisterScenes(platform::Engine& engine);
 // The scene a run starts with.
 std::string FirstSceneName();

@@ -82,6 +82,8 @@ TEST(ContentCheck, BrokenContentIsNamedByFileItemAndMember) {
       talks + "PoseTalking: duma[1].EventsEnd[0]: opens \"ShowStreetWorkoutSelector\", not \"ShowPosing\"",
       talks + "file: PoseTalking.duma[0].colour: unknown member",
       talks + "Talkings: 4 talks, the place has 5 workouts: talk 0 greets and talk i + 1 introduces workout i",
+      "Animation/StageController.json: transitions: \"AnimNum\" 3 leads to no state",
+      "Animation/StageController.json: states[3]: clip: \"Pose_Missing\" is not a clip of the controller",
   };
   for (const auto& e : expected) EXPECT_THAT(problems, ::testing::Contains(e)) << "found:" << Joined(problems);
   // Faults that were not planted stay silent: the valid first pose raises nothing but its clip.
