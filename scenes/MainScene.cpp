@@ -51,6 +51,7 @@ namespace {
 
 constexpr const char* kStartingLook = "Avatar/G8M/DefaultLook";
 constexpr int kNameLimit = 20;
+constexpr int kDialogLayer = 10;
 
 // Where the creator's controls sit (centres from the canvas centre, reference pixels). The avatar
 // stands on the left half; the tabs and the open panel take the right half.
@@ -306,7 +307,11 @@ void Build(Engine& engine) {
   creator->EyeColors = ColorTable::Load("Eyes");
   creator->ClothColors = ColorTable::Load("Cloth");
   creator->PopUpPrefab = PopUp::MakeTemplate();
-  creator->MainCanvas = canvas;
+  // The dialogs get a layer of their own over the creator's menus.
+  GameObject* dialogs = engine.CreateObject("DialogCanvas");
+  dialogs->AddComponent<Canvas>()->sortingOrder = kDialogLayer;
+  RectTransform::Of(*dialogs).SetStretch();
+  creator->MainCanvas = dialogs;
   CharacterCreatorObjects* tabs = controller->AddComponent<CharacterCreatorObjects>();
 
   AddTabs(*canvas, *tabs);
