@@ -68,7 +68,8 @@ class Stage : public HubFixture {
 
   // The move of the first tile not yet done, read off the moves panel ("" when none shows).
   std::string ExpectedMove() {
-    for (const platform::ScreenItem* i : platform::DescribeScreen(engine()).Items())
+    const platform::ScreenModel model = platform::DescribeScreen(engine());
+    for (const platform::ScreenItem* i : model.Items())
       if (i->kind == platform::ScreenItemKind::Image && i->name.rfind("Move", 0) == 0 && i->visible &&
           i->sprite.find("MoveItemGlow") == std::string::npos && i->sprite.find("/Move") != std::string::npos)
         return i->sprite.substr(i->sprite.rfind('/') + 1);
@@ -76,7 +77,8 @@ class Stage : public HubFixture {
   }
   int TilesDone() {
     int n = 0;
-    for (const platform::ScreenItem* i : platform::DescribeScreen(engine()).Items())
+    const platform::ScreenModel model = platform::DescribeScreen(engine());
+    for (const platform::ScreenItem* i : model.Items())
       n += i->kind == platform::ScreenItemKind::Image && i->sprite.find("MoveItemGlow") != std::string::npos;
     return n;
   }
