@@ -103,10 +103,11 @@ GameObject* MenuController::PlaceScreen(const TemplateRef& prefab, GameObject* p
   return g;
 }
 
-namespace {
-void SetBlend(float seconds) {
+void MenuController::SetBlendTime(float seconds) {
   if (auto* brain = Engine::Get().FindComponent<CameraBrain>()) brain->defaultBlendTime = seconds;
 }
+
+namespace {
 void ShowScreen(GameObject* g) {
   if (!g) return;
   if (auto* s = g->GetComponent<HubScreen>()) s->Show();
@@ -127,14 +128,14 @@ void MenuController::ShowMenuMain() {
     player->SetRotation(anchor->Rotation());
   }
   if (GameObject* barber = BarberShopInterior.get()) barber->SetActive(false);
-  SetBlend(0);
+  SetBlendTime(0);
   menuName = "Main";
   ShowScreen(PlaceScreen(MenuMainPrefab, MainCanvas.get(), menuMain));
 }
 
 void MenuController::OpenShop(const char* name, const TemplateRef& prefab, GameObject* parent,
                               Handle<GameObject>& field) {
-  SetBlend(0);
+  SetBlendTime(0);
   menuName = name;
   ShowScreen(PlaceScreen(prefab, parent, field));
 }
@@ -177,7 +178,7 @@ void MenuController::ShowShare() {
 void MenuController::ShowPoseSelector() {
   if (where >= 0 && where < static_cast<int>(Trainers.size()))
     if (Character* trainer = Trainers[where].get()) trainer->Hide();
-  SetBlend(2);
+  SetBlendTime(2);
   menuName = "Share";
   ShowScreen(PlaceScreen(SharePrefab, MainCanvas.get(), share, false));
 }
@@ -233,13 +234,14 @@ void MenuController::SetHairMenuToFace() {
 
 // ---------------------------------------------------------------- dialogs, banner, rate prompt
 
-void MenuController::ShowPopUp(const std::string& _headerText, const std::string& _descriptionText,
-                               std::function<void()> method) {
-  PopUp::Open(PopUpPrefab, HUDCanvas.get(), _headerText, _descriptionText, std::move(method), SoundType::PopUpOpen);
+PopUp* MenuController::ShowPopUp(const std::string& _headerText, const std::string& _descriptionText,
+                                 std::function<void()> method) {
+  return PopUp::Open(PopUpPrefab, HUDCanvas.get(), _headerText, _descriptionText, std::move(method),
+                     SoundType::PopUpOpen);
 }
 
-void MenuController::ShowPopUpOk(const std::string& _headerText, const std::string& _descriptionText) {
-  PopUp::Open(PopUpPrefab, HUDCanvas.get(), _headerText, _descriptionText, nullptr, SoundType::PopUpError);
+PopUp* MenuController::ShowPopUpOk(const std::string& _headerText, const std::string& _descriptionText) {
+  return PopUp::Open(PopUpPrefab, HUDCanvas.get(), _headerText, _descriptionText, nullptr, SoundType::PopUpError);
 }
 
 void MenuController::ShowLevelUp() {

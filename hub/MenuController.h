@@ -24,6 +24,7 @@ class SetAnimator;
 class HUDScript;
 class FreeGift;
 class MenuMain;
+class PopUp;
 
 class MenuController : public platform::Component {
  public:
@@ -121,9 +122,10 @@ class MenuController : public platform::Component {
   void CloseMenu();
   void SetHairMenuToFace();
 
-  // Dialogs, the level-up banner and the rate prompt.
-  void ShowPopUp(const std::string& _headerText, const std::string& _descriptionText, std::function<void()> method);
-  void ShowPopUpOk(const std::string& _headerText, const std::string& _descriptionText);
+  // Dialogs, the level-up banner and the rate prompt. The dialog openers return the dialog placed
+  // (none without a template or canvas); it closes itself.
+  PopUp* ShowPopUp(const std::string& _headerText, const std::string& _descriptionText, std::function<void()> method);
+  PopUp* ShowPopUpOk(const std::string& _headerText, const std::string& _descriptionText);
   void ShowLevelUp();
   void ShowRateIt();
   void RateIt();
@@ -133,6 +135,8 @@ class MenuController : public platform::Component {
 
   // A live controller, or none (outside the hub, or between two hub visits).
   static MenuController* Live() { return instance.get(); }
+  // The camera brain's default blend time, read when the live camera next changes.
+  static void SetBlendTime(float seconds);
 
  private:
   // Places a screen template as the open instance of its kind and shows it.

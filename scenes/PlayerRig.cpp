@@ -2,6 +2,7 @@
 
 #include "hub/MenuController.h"
 #include "appearance/AllDNA.h"
+#include "appearance/AVDynamicBoneJiggle.h"
 #include "platform/media/Animator.h"
 #include "platform/core/Assets.h"
 #include "platform/avatar/Avatar.h"
@@ -21,7 +22,16 @@ namespace PlayerRig {
 
 namespace {
 constexpr const char* kAnimatorController = "Animation/PlayerController";
+
+// The hairstyles that sway carry a chain under "HairSway", which goes with the hairstyle.
+void AddHairSway(GameObject& dca, Avatar& avatar) {
+  auto* jiggle = dca.AddComponent<AVDynamicBoneJiggle>();
+  jiggle->jiggleBoneName = "HairSway";
+  jiggle->deleteBoneWithSlot = true;
+  jiggle->slotToWatch = "Hair";
+  jiggle->ListenTo(avatar);
 }
+}  // namespace
 
 GameObject* Create(Engine& engine, MenuController& hub) {
   GameObject* rig = engine.CreateObject("PlayerRig");
@@ -34,13 +44,15 @@ GameObject* Create(Engine& engine, MenuController& hub) {
   save->PlayerIndicatorTransform = rig->CreateChild("PlayerIndicator");
   save->ListenTo(*avatar, true);
   dca->AddComponent<AllDNA>()->ListenTo(*avatar);
+  AddHairSway(*dca, *avatar);
   return dca;
 }
 
 void AddTrainerAvatar(GameObject& dca, int place) {
   (void)place;
-  dca.AddComponent<Avatar>();
+  Avatar* avatar = dca.AddComponent<Avatar>();
   dca.AddComponent<Animator>()->SetController(Assets::Load<AnimatorController>(kAnimatorController));
+  AddHairSway(dca, *avatar);
 }
 
 }  // namespace PlayerRig

@@ -1,6 +1,9 @@
 #include "scenes/SzigetScene.h"
 
 #include "appearance/LoadedCharacter.h"
+#include "appearance/MenuBarber.h"
+#include "appearance/MenuClothes.h"
+#include "appearance/MenuTattoo.h"
 #include "hub/BlackOverlay.h"
 #include "hub/Bubble.h"
 #include "hub/CanvasFaceToCamera.h"
@@ -165,6 +168,9 @@ void AddInterface(Engine& engine, MenuController& hub) {
   hub.SettingsPrefab = torvaline::Settings::MakeTemplate();
   hub.MenuMainPrefab = MenuMain::MakeTemplate();
   hub.communicationsPrefab = Communications::MakeTemplate();
+  hub.MenuBarberPrefab = MenuBarber::MakeTemplate();
+  hub.menuClothesPrefab = MenuClothes::MakeTemplate();
+  hub.menuTattooPrefab = MenuTattoo::MakeTemplate();
 
   GameObject* sounds = engine.CreateObject("Sounds");
   sounds->AddComponent<AudioSource>();
