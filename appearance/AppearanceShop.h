@@ -3,9 +3,9 @@
 // the shop and filmed by its cameras; an item from a list is tried on at once; a purchase makes the
 // look on show the look to return to and saves it; whatever was only tried on is taken off again.
 //
-// A shop's screen derives from this: its Show opens with KeepOriginalOrRestore, PlacePlayer and
-// the camera and overlay helpers, it restores (ShowOrig) at its own moments, and its purchases
-// call KeepLook. When the screen is destroyed the look is restored, the player's blendshapes are
+// A shop's screen derives from this: its Show opens with BeginOpening, PlacePlayer and the camera
+// and overlay helpers, it restores (ShowOrig) at its own moments, and its purchases (Offer) call
+// KeepLook and charge and save in the shop's own order. When the screen is destroyed the look is restored, the player's blendshapes are
 // unbaked (while the hub lives) and CloseShop switches off the shop's cameras and scenery.
 #include <string>
 
@@ -56,10 +56,11 @@ class AppearanceShop : public HubScreen {
   static void ListCatalogue(const Database& database, Inventory& inventory, Marks marks, Show show) {
     const int level = PlayerLevel();
     bool changed = false;
+    const auto slots = inventory.LinkedSlots();  // marking changes slots, never the list
     for (const auto& item : database.Items) {
       if (!item) continue;
       bool owned = false;
-      for (auto* slot : inventory.LinkedSlots()) {
+      for (auto* slot : slots) {
         if (slot->item.get() != item.get()) continue;
         owned = owned || slot->owned;
         if (level >= item->levelToActivate && marks(*slot)) {

@@ -12,7 +12,6 @@
 #include "platform/ui/Widgets.h"
 
 using platform::Avatar;
-using platform::Button;
 using platform::ColorTable;
 namespace Debug = platform::Debug;
 using platform::GameObject;

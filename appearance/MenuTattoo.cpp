@@ -10,7 +10,6 @@
 #include "platform/ui/Widgets.h"
 
 using platform::Avatar;
-using platform::Button;
 namespace Debug = platform::Debug;
 using platform::GameObject;
 using platform::Handle;
