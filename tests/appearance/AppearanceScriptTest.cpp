@@ -7,11 +7,10 @@
 #include <sstream>
 
 #include "TempDir.h"
-#include "app/RoadScript.h"
+#include "hub/HubRoad.h"
 #include "platform/avatar/AvatarRace.h"
 #include "platform/core/Json.h"
 #include "progress/Inventory.h"
-#include "progress/SaveData.h"
 #include "progress/XpTable.h"
 
 namespace torvaline {
@@ -48,16 +47,12 @@ typename Inventory::SlotType StoredSlot(const std::filesystem::path& data, const
 
 TEST(AppearanceScript, BarberClothesAndTattooFromAStoredRecord) {
   TempDir data("torvaline-appearance-script");
-  SaveData d;
-  d.Name = "Zoli";
+  SaveData d = HubRoadRecord();
   d.Money = 200;
   d.Diamond = 5;
-  d.Energy = 100;
-  d.basicWeightKg = 60;
   d.recipe = AssetText("Avatar/G8M/DefaultLook");
-  d.Muscles = DefaultMuscles();
   for (auto& m : d.Muscles) m.xp = MakeXpTable()[2];  // player level 3
-  ASSERT_TRUE(StorePref(data.path(), "GameData", platform::ToJsonText(d)));
+  ASSERT_TRUE(StoreHubRoadRecord(data.path(), d));
 
   CommandResult r = PlayRoad("appearance", data.path());
   EXPECT_EQ(r.exitCode, 0) << r.err;

@@ -1,6 +1,6 @@
 #pragma once
 // The stored record the hub's road scripts start from: a level-1 athlete with 120 coins, 2
-// diamonds and full energy.
+// diamonds and full energy (a road may change it before storing it).
 #include <filesystem>
 
 #include "app/RoadScript.h"
@@ -9,7 +9,7 @@
 
 namespace torvaline {
 
-inline bool StoreHubRoadRecord(const std::filesystem::path& dataDir) {
+inline SaveData HubRoadRecord() {
   SaveData d;
   d.Name = "Zoli";
   d.Money = 120;
@@ -17,6 +17,10 @@ inline bool StoreHubRoadRecord(const std::filesystem::path& dataDir) {
   d.Energy = 100;
   d.basicWeightKg = 60;
   d.Muscles = DefaultMuscles();
+  return d;
+}
+
+inline bool StoreHubRoadRecord(const std::filesystem::path& dataDir, const SaveData& d = HubRoadRecord()) {
   return StorePref(dataDir, "GameData", platform::ToJsonText(d));
 }
 
