@@ -27,13 +27,23 @@ std::string Bar(float fraction) {
   return "[" + std::string(static_cast<size_t>(full), '#') + std::string(static_cast<size_t>(kBarCells - full), '-') + "]";
 }
 
+std::string SpriteFileName(const std::string& sprite) {
+  size_t slash = sprite.rfind('/');
+  return slash == std::string::npos ? sprite : sprite.substr(slash + 1);
+}
+
 std::string Number(int controlIndex) { return controlIndex < 0 ? "[-]" : "[" + std::to_string(controlIndex + 1) + "]"; }
 
 std::string ItemText(const ScreenItem& i, int controlIndex) {
   switch (i.kind) {
     case ScreenItemKind::Text: return i.label;
-    case ScreenItemKind::Image:
-      return i.filled ? i.label + " " + Bar(i.fillAmount) : "<" + (i.sprite.empty() ? i.label : i.sprite) + ">";
+    case ScreenItemKind::Image: {
+      // A picture reads as its file name ("<MoveLeftUp>"); a filled bar also names its picture,
+      // which may stand for its colour ("TimerImage [###-------] <CountdownGreen>").
+      std::string picture = i.sprite.empty() ? "" : "<" + SpriteFileName(i.sprite) + ">";
+      if (i.filled) return i.label + " " + Bar(i.fillAmount) + (picture.empty() ? "" : " " + picture);
+      return picture.empty() ? "<" + i.label + ">" : picture;
+    }
     case ScreenItemKind::Button: {
       std::string s = Number(controlIndex) + " " + i.label;
       if (!i.details.empty()) {

@@ -8,9 +8,12 @@ namespace torvaline {
 class HubScreen : public platform::Component {
  public:
   virtual void Show() {}
-  // Optional hooks a few screens answer: the workout selector's place, the barber's face view.
+  // Optional hooks a few screens answer: the workout selector's place, the barber's face view, the
+  // supplement picker's slot.
   virtual void SetWhere(int _where) {}
   virtual void SetCameraToFace() {}
+  // The supplement-slot picker: shows itself for one of the workout selector's slots.
+  virtual void ShowForSlot(int _place) {}
 };
 
 }  // namespace torvaline

@@ -122,6 +122,20 @@ class MenuController : public platform::Component {
   void CloseMenu();
   void SetHairMenuToFace();
 
+  // Workout transitions (MenuControllerWorkout.cpp). Each plays the workout's transition panel,
+  // switches at 1 s and hides the panel at 3 s: StartMiniGame (the selector's start, after the
+  // payment) switches into the mini-game with the selector's choice; EdzesEndStart (the mini-game's
+  // end) switches to its results.
+  void StartMiniGame();
+  void AtmenetFeltavStartMiniGame();
+  void EdzesEndStart();
+  void AtmenetFeltavEdzesEnd();
+  // Gestures off, the hint set destroyed, the mini-game and the selector's camera off.
+  void CloseMiniGame();
+  void CloseWorkoutSelector();
+  // The supplement-slot picker over the workout selector, for one of its slots (no fade).
+  void ShowNutritionSelectorMenu(int _addNutrtitionPlace);
+
   // Dialogs, the level-up banner and the rate prompt. The dialog openers return the dialog placed
   // (none without a template or canvas); it closes itself.
   PopUp* ShowPopUp(const std::string& _headerText, const std::string& _descriptionText, std::function<void()> method);
@@ -149,6 +163,8 @@ class MenuController : public platform::Component {
   void OpenShop(const char* name, const platform::TemplateRef& prefab, platform::GameObject* parent,
                 platform::Handle<platform::GameObject>& field);
   bool switching_ = false;
+  // Plays the workout panel: `atSwitch` at 1 s, the panel off at 3 s.
+  void PlayWorkoutTransition(std::function<void()> atSwitch);
 };
 
 }  // namespace torvaline

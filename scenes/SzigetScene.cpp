@@ -301,6 +301,7 @@ void Build(Engine& engine) {
   AddTrainers(engine, *hub);
   AddFreeGift(engine, *hub);
   hub->PlayerDCA = PlayerRig::Create(engine, *hub);
+  AddWorkout(engine, *hub);
   AddLoadingScreen(engine, *hub);
 }
 

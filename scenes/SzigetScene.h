@@ -45,6 +45,10 @@ void AddFreeGift(platform::Engine& engine, MenuController& hub);
 // The loading screen on its own canvas, with the relays of the player's and the trainers' built
 // notices; needs the player rig and the trainers.
 void AddLoadingScreen(platform::Engine& engine, MenuController& hub);
+// The workout (SzigetWorkout.cpp): the gesture component, the transition panel, the mini-game, its
+// hint set, the workout selector, the workouts' places, the gym's equipment and the mount tables;
+// needs the interface, the trainers and the player rig.
+void AddWorkout(platform::Engine& engine, MenuController& hub);
 
 }  // namespace SzigetScene
 
