@@ -16,6 +16,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "training/HandleController.h"
 #include "training/MiniGameStartAnim.h"
@@ -110,6 +111,8 @@ void MiniGame::StartTraining(int _animNum, int _workoutNumber, int _weight,
     animTime_ = workoutObject->animTime;
     workedMusclesArray = workoutObject->workedMuscles;
   }
+  workoutPlace_ = IsShowDown || !workoutObject ? nullptr
+                                              : FindWorkoutPlace(engine(), workoutObject->workoutPositionPrefab);
   gameSeconds = gameTime_;
   shownSeconds_ = -1;
   ShowGameTime();
@@ -159,6 +162,8 @@ void MiniGame::StartTraining(int _animNum, int _workoutNumber, int _weight,
   if (platform::AudioSource* a = audioSource.get())
     a->volume = engine().settings().GetInt("Sound", 1) != 0 ? 1.0f : 0.0f;
   Row.InitMoves(false);
+  for (int band = 0; band < 3; ++band)
+    if (!countdownSprites_[band]) countdownSprites_[band] = platform::Sprite::Named(kCountdownSprites[band]);
   for (SwipeHandler* h : {Panel1.get(), Panel2.get()})
     if (h) h->AddGestures();
   Row.Clear();
@@ -178,11 +183,10 @@ void MiniGame::SetSeria() {
     SetOn(MiniGameHud, true);
     MenuController* hub = MenuController::Live();
     GameObject* player = hub ? hub->PlayerDCA.get() : nullptr;
-    if (player && workoutObject)
-      if (GameObject* place = FindWorkoutPlace(engine(), workoutObject->workoutPositionPrefab)) {
-        player->SetPosition(place->Position());
-        player->SetRotation(place->Rotation());
-      }
+    if (GameObject* place = workoutPlace_.get(); player && place) {
+      player->SetPosition(place->Position());
+      player->SetRotation(place->Rotation());
+    }
   }
   if (Image* glow = GlowImage.get()) glow->gameObject().SetActive(false);
   isMultiplierInRep = false;
@@ -294,7 +298,8 @@ void MiniGame::RepStep(float seconds) {
   if (band == countdownBand_) return;
   countdownBand_ = band;
   timer->color = band == 0 ? kGreen : band == 1 ? kBlue : kRed;
-  timer->SetSprite(kCountdownSprites[band]);
+  if (!countdownSprites_[band]) countdownSprites_[band] = platform::Sprite::Named(kCountdownSprites[band]);
+  timer->SetSprite(countdownSprites_[band]);
 }
 
 // ---------------------------------------------------------------- moves

@@ -38,6 +38,7 @@ class AudioSource;
 class Image;
 class Text;
 struct AudioClip;
+struct Sprite;
 }  // namespace platform
 
 namespace torvaline {
@@ -166,6 +167,8 @@ class MiniGame : public platform::Component, public MoveGame {
   int szorzo_ = 1;
 
   int shownSeconds_ = -1;  // the whole seconds the time text shows
+  std::shared_ptr<const platform::Sprite> countdownSprites_[3];
+  platform::Handle<platform::GameObject> workoutPlace_;  // the workout's play marker, found at the start  // loaded once: no lookup per frame
   int countdownBand_ = -1;
   platform::Tween popScale_, popFade_;
 };
