@@ -4,6 +4,7 @@
 
 #include "TempDir.h"
 #include "app/RoadScript.h"
+#include "hub/HubRoad.h"
 #include "platform/core/Json.h"
 #include "progress/Inventory.h"
 #include "progress/SaveData.h"
@@ -12,15 +13,7 @@ namespace torvaline {
 
 TEST(WorkoutScript, ABeachWorkoutFromTheHeadIconBackToTheMainScreen) {
   TempDir data("torvaline-workout-script");
-  SaveData d;
-  d.Name = "Zoli";
-  d.Money = 120;
-  d.Diamond = 2;
-  d.Energy = 100;
-  d.basicWeightKg = 60;
-  d.bodyFatPercent = 10;
-  d.NutritionProtein = d.NutritionFatBurner = d.NutritionCreatine = d.NutritionEnergy = 1;
-  ASSERT_TRUE(StorePref(data.path(), "GameData", platform::ToJsonText(d)));
+  ASSERT_TRUE(StoreHubRoadRecord(data.path()));
   CommandResult r = PlayRoad("workout", data.path());
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, RoadExpectedOutput("workout"));
