@@ -314,6 +314,7 @@ void CheckMedia(Report& r) {
                         "MoveLeftUp", "MoveLeftDown", "MoveLeftRight", "MoveRightTap", "MoveRightUp", "MoveRightDown",
                         "MoveRightLeft", "MoveLeftQ", "MoveRightQ"})
     fixed.push_back(string("Minigame/GFX/Moves/") + n);
+  for (const char* n : {"CountdownGreen", "CountdownBlue", "CountdownRed"}) fixed.push_back(string("Minigame/GFX/") + n);
   for (const auto& name : fixed)
     if (!SpriteExists(name)) r.Add(SpritePath(name), "file", "is missing (" + ui + ")");
 
@@ -345,6 +346,7 @@ void CheckMedia(Report& r) {
   for (const char* n : {"Blank", "MenuClick", "BackClick", "PopUpOpen", "PopUpError", "HeadClick", "Coin", "CoinMinus",
                         "Select", "Swish", "Unlock"})
     clip(string("SFX/Effects/") + n);
+  clip("SFX/Minigame/RepMove");  // the mini-game's right move
   auto music = platform::Assets::List("SFX/Music");
   if (music.empty()) r.Add("SFX/Music", "folder", "holds no clip: the hub's playlist needs at least one");
   for (const auto& m : music) clip(m);
