@@ -138,22 +138,19 @@ void AVMountObject::MountObject(int index) {
   else Place(*info, *bone);
 }
 
-void AVMountObject::MountObject(const std::string& name) {
+int AVMountObject::IndexOf(const std::string& name) const {
   auto it = nameMap.find(name);
-  if (it == nameMap.end()) {
-    Debug::Log(name + " not found in list!");
-    return;
-  }
-  MountObject(it->second);
+  if (it != nameMap.end()) return it->second;
+  Debug::Log(name + " not found in list!");
+  return -1;
+}
+
+void AVMountObject::MountObject(const std::string& name) {
+  if (int i = IndexOf(name); i >= 0) MountObject(i);
 }
 
 void AVMountObject::UnMountObject(const std::string& name) {
-  auto it = nameMap.find(name);
-  if (it == nameMap.end()) {
-    Debug::Log(name + " not found in list!");
-    return;
-  }
-  UnMountObject(it->second);
+  if (int i = IndexOf(name); i >= 0) UnMountObject(i);
 }
 
 void AVMountObject::UnMountAll() {

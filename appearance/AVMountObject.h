@@ -64,6 +64,7 @@ class AVMountObject : public platform::Component {
 
  private:
   const mountInfo* Info(int index, const char* what);
+  int IndexOf(const std::string& name) const;  // -1 (logged) for a name the table lacks
   platform::GameObject* Bone(const mountInfo& info);
   platform::GameObject* Place(const mountInfo& info, platform::GameObject& bone);
   platform::Handle<platform::Avatar> avatar_;  // the carrier's build data, looked up once
