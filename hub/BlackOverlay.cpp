@@ -70,6 +70,38 @@ void FadeOutAndDestroy(Image* image) {
       });
 }
 
+bool FadeGuard::Run(const std::string& what, Object* owner, const TemplateRef& prefab, GameObject* canvas,
+                    Handle<Image>* field, std::function<void()> action, After after) {
+  if (busy_) {
+    Debug::Log(what + " ignored: a fade is already running");
+    return false;
+  }
+  busy_ = true;
+  // The guard lives in the owner, and the fade dies with the owner: `this` is valid on completion.
+  FadeIn(owner, prefab, canvas, field, [this, after, action = std::move(action)] {
+    if (after == After::Release) busy_ = false;
+    if (action) action();
+  });
+  return true;
+}
+
+bool FadeGuard::FadeToScene(const std::string& scene, Object* owner, const TemplateRef& prefab, GameObject* canvas,
+                            Handle<Image>* field) {
+  return Run(
+      "Loading \"" + scene + "\"", owner, prefab, canvas, field,
+      [this, scene, field] {
+        Engine& engine = Engine::Get();
+        if (engine.HasScene(scene)) {
+          engine.LoadScene(scene);
+          return;
+        }
+        Debug::LogError("this build has no scene \"" + scene + "\"; staying here");
+        busy_ = false;
+        if (Image* overlay = field->get()) Destroy(&overlay->gameObject());
+      },
+      After::Hold);
+}
+
 }  // namespace BlackOverlay
 
 }  // namespace torvaline

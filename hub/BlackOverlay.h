@@ -4,6 +4,7 @@
 // default ease), after which the caller's action runs. The image takes every tap under it, so no
 // control behind a fade can be pressed twice.
 #include <functional>
+#include <string>
 
 #include "platform/scene/Engine.h"
 
@@ -28,6 +29,29 @@ platform::GameObject* FadeIn(platform::Object* owner, const platform::TemplateRe
 
 // Fades an overlay back out over 0.3 s and destroys it (outside the hub, where no screen does).
 void FadeOutAndDestroy(platform::Image* image);
+
+// A fade-then-act step that runs once: Run fades the overlay in and then runs the action; while a
+// step of the same guard is fading, another Run is ignored (logged) and returns false, so a second
+// tap never destroys, opens or loads anything twice. A step that ends in a scene load holds the
+// guard for good (nothing of the old scene may act after it); Release frees a held guard when the
+// action could not go on.
+class FadeGuard {
+ public:
+  enum class After { Release, Hold };
+
+  bool Run(const std::string& what, platform::Object* owner, const platform::TemplateRef& prefab,
+           platform::GameObject* canvas, platform::Handle<platform::Image>* field, std::function<void()> action,
+           After after = After::Release);
+  // A Run that ends in the load of `scene` and holds the guard. A build without that scene logs,
+  // removes the overlay and frees the guard: the player is never left under a black screen.
+  bool FadeToScene(const std::string& scene, platform::Object* owner, const platform::TemplateRef& prefab,
+                   platform::GameObject* canvas, platform::Handle<platform::Image>* field);
+  bool Busy() const { return busy_; }
+  void Release() { busy_ = false; }
+
+ private:
+  bool busy_ = false;
+};
 
 }  // namespace BlackOverlay
 

@@ -59,25 +59,19 @@ void MenuController::OnApplicationQuit() {
 
 void MenuController::SetMenu(const std::string& _newMenuName) {
   if (_newMenuName != menuName || _newMenuName == "Main") {
-    if (switching_) {
-      Debug::Log("SetMenu(" + _newMenuName + ") ignored: a switch is already fading");
-      return;
-    }
-    switching_ = true;
-    BlackOverlay::FadeIn(this, ImageMenuDarkBackgroundPrefab, HUDCanvas.get(), &ImageMenuDarkBackground,
-                         [this, _newMenuName] {
-                           switching_ = false;
-                           DestroyAllMenu();
-                           if (_newMenuName == "Main") ShowMenuMain();
-                           else if (_newMenuName == "Food") ShowFoodMenu();
-                           else if (_newMenuName == "Supplement") ShowSupplementMenu();
-                           else if (_newMenuName == "Barber") ShowHairMenu();
-                           else if (_newMenuName == "Tattoo") ShowTattooMenu();
-                           else if (_newMenuName == "Clothes") ShowClothesMenu();
-                           else if (_newMenuName == "WorkoutSelector") ShowWorkoutSelectorMenu();
-                           else if (_newMenuName == "Share") ShowShare();
-                           else Debug::LogError("SetMenu: no screen named '" + _newMenuName + "'");
-                         });
+    fade_.Run("SetMenu(" + _newMenuName + ")", this, ImageMenuDarkBackgroundPrefab, HUDCanvas.get(),
+              &ImageMenuDarkBackground, [this, _newMenuName] {
+                DestroyAllMenu();
+                if (_newMenuName == "Main") ShowMenuMain();
+                else if (_newMenuName == "Food") ShowFoodMenu();
+                else if (_newMenuName == "Supplement") ShowSupplementMenu();
+                else if (_newMenuName == "Barber") ShowHairMenu();
+                else if (_newMenuName == "Tattoo") ShowTattooMenu();
+                else if (_newMenuName == "Clothes") ShowClothesMenu();
+                else if (_newMenuName == "WorkoutSelector") ShowWorkoutSelectorMenu();
+                else if (_newMenuName == "Share") ShowShare();
+                else Debug::LogError("SetMenu: no screen named '" + _newMenuName + "'");
+              });
     return;
   }
   if (GameObject* h = home.get()) Destroy(h);
@@ -184,21 +178,7 @@ void MenuController::ShowPoseSelector() {
 }
 
 void MenuController::SetSceneToMap() {
-  if (switching_) {
-    Debug::Log("SetSceneToMap ignored: a switch is already fading");
-    return;
-  }
-  switching_ = true;
-  BlackOverlay::FadeIn(this, ImageMenuDarkBackgroundPrefab, HUDCanvas.get(), &ImageMenuDarkBackground, [this] {
-    if (engine().HasScene("Map")) {
-      engine().LoadScene("Map");
-      return;
-    }
-    // Without a world map in this build the player stays in the hub instead of on a black screen.
-    Debug::LogError("SetSceneToMap: this build has no scene \"Map\"");
-    switching_ = false;
-    if (Image* overlay = ImageMenuDarkBackground.get()) Destroy(&overlay->gameObject());
-  });
+  fade_.FadeToScene("Map", this, ImageMenuDarkBackgroundPrefab, HUDCanvas.get(), &ImageMenuDarkBackground);
 }
 
 void MenuController::ShowHome() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "hub/BlackOverlay.h"
 #include "platform/scene/Engine.h"
 #include "progress/Catalogue.h"
 #include "progress/Inventory.h"
@@ -145,7 +146,7 @@ class MenuController : public platform::Component {
   void RateIt();
 
   // Whether a screen switch (or the hand-over to the map) is fading right now.
-  bool IsSwitching() const { return switching_; }
+  bool IsSwitching() const { return fade_.Busy(); }
 
   // A live controller, or none (outside the hub, or between two hub visits).
   static MenuController* Live() { return instance.get(); }
@@ -162,9 +163,9 @@ class MenuController : public platform::Component {
   // The shops' openers: blend 0 s, record the name, place the template, show it.
   void OpenShop(const char* name, const platform::TemplateRef& prefab, platform::GameObject* parent,
                 platform::Handle<platform::GameObject>& field);
-  bool switching_ = false;
   // Plays the workout panel: `atSwitch` at 1 s, the panel off at 3 s.
   void PlayWorkoutTransition(std::function<void()> atSwitch);
+  BlackOverlay::FadeGuard fade_;  // one screen switch or hand-over to the map at a time
 };
 
 }  // namespace torvaline

@@ -35,17 +35,13 @@ std::array<int, 4> PlayerLevelOf(const std::vector<MuscleData>& muscles, const s
 }
 
 namespace {
-// Sum of the levels of muscles [from, to), adding each one's mass above level 1 to `kg`.
-int SumLevels(const std::vector<MuscleData>& muscles, int from, int to, const std::vector<int>& table, float& kg) {
+// Sum of the levels [from, to), adding each one's mass above level 1 to `kg`.
+int SumLevels(const std::vector<int>& levels, int from, int to, float& kg) {
   int sum = 0;
-  for (int i = std::max(from, 0); i < to && i < static_cast<int>(muscles.size()); ++i) {
-    const MuscleData& m = muscles[static_cast<size_t>(i)];
-    const int level = m.GetLevel(table)[0];
+  for (int i = std::max(from, 0); i < to && i < static_cast<int>(levels.size()); ++i) {
+    const int level = levels[static_cast<size_t>(i)];
     sum += level;
-    if (level >= 2) {
-      kg += static_cast<float>(level - 1) * 0.01f * 6.0f;
-      Log(m.name + " level " + std::to_string(level));
-    }
+    if (level >= 2) kg += static_cast<float>(level - 1) * 0.01f * 6.0f;
   }
   return sum;
 }
@@ -57,12 +53,22 @@ float Tone(float average, float fatFactor) {
 }  // namespace
 
 BodyShape BodyShapeOf(const std::vector<MuscleData>& muscles, float f, const std::vector<int>& table) {
-  const int n = static_cast<int>(muscles.size());
+  std::vector<int> levels;
+  levels.reserve(muscles.size());
+  for (const MuscleData& m : muscles) {
+    levels.push_back(m.GetLevel(table)[0]);
+    if (levels.back() >= 2) Log(m.name + " level " + std::to_string(levels.back()));
+  }
+  return BodyShapeOfLevels(levels, f);
+}
+
+BodyShape BodyShapeOfLevels(const std::vector<int>& levels, float f) {
+  const int n = static_cast<int>(levels.size());
   const int upperCount = std::max(n - kLegMuscleCount, 0);
   const int legCount = std::max(n - kFirstLegMuscle, 0);
   float kgUpper = 0, kgLegs = 0;
-  const int sumUpper = SumLevels(muscles, 0, upperCount, table, kgUpper);
-  const int sumLegs = SumLevels(muscles, kFirstLegMuscle, n, table, kgLegs);
+  const int sumUpper = SumLevels(levels, 0, upperCount, kgUpper);
+  const int sumLegs = SumLevels(levels, kFirstLegMuscle, n, kgLegs);
 
   BodyShape b;
   if (upperCount > 0) b.upperAvg = static_cast<float>(sumUpper) / static_cast<float>(upperCount);

@@ -22,6 +22,9 @@ struct BodyShape {
 // Upper body: all muscles but the last three; legs: the ninth to the last. Each muscle adds 0.06 kg
 // per level above 1. A side without muscles counts as average level 1.
 BodyShape BodyShapeOf(const std::vector<MuscleData>& muscles, float bodyFatPercent, const std::vector<int>& table);
+// The same from the muscles' levels (in the muscle order), for bodies that have levels but no XP:
+// the stadium's opponents.
+BodyShape BodyShapeOfLevels(const std::vector<int>& levels, float bodyFatPercent);
 
 // Symmetry in percent over the first `count` muscles: avg = mean level rounded half to even,
 // dev = sum |avg - level| / N / N, result 100 / avg x (avg - dev). No muscles count as 100.

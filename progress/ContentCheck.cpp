@@ -5,7 +5,10 @@
 #include <map>
 #include <set>
 
+#include "platform/media/Audio.h"
 #include "progress/Catalogue.h"
+#include "progress/CompetitionCategories.h"
+#include "progress/CompetitionMedia.h"
 #include "progress/ContentCheckParts.h"
 #include "progress/Inventory.h"
 #include "progress/MuscleData.h"
@@ -207,16 +210,15 @@ void CheckClothes(Report& r, const LookData& look) {
     if (perType[t] == 0) r.Add(path, "Items", "no clothing of the kind " + kind);
   }
   if (freePerType[0] == 0) r.Add(path, "Items", "no free trunks (price 0): a new athlete would own none");
-  // The competition categories' trunks must be on sale: 0 men's physique (the swim shorts or a
-  // pattern variant), 1 men's classic physique, 2 men's bodybuilding.
-  const std::array<std::vector<const char*>, 3> kTrunks = {
-      std::vector<const char*>{"G8M_SwimShort_Recipe", "G8M_SwimShort_Ananas_Recipe", "G8M_SwimShort_Dots_Recipe",
-                               "G8M_SwimShort_Military_Recipe"},
-      std::vector<const char*>{"G8M_MensPhysique"}, std::vector<const char*>{"G8M_Tanga_Recipe"}};
-  for (size_t cat = 0; cat < kTrunks.size(); ++cat)
-    for (const char* name : kTrunks[cat])
+  // The competition categories' trunks must be on sale.
+  for (size_t cat = 0; cat < kCategoryTrunks.size(); ++cat) {
+    std::vector<const char*> names{kCategoryTrunks[cat].trunks};
+    for (const char* v : kCategoryTrunks[cat].variants)
+      if (v) names.push_back(v);
+    for (const char* name : names)
       if (!byRecipe.count(name))
         r.Add(path, "Items", "the trunks \"" + string(name) + "\" of competition category " + to_string(cat) + " are not sold");
+  }
 }
 
 // The animation number must lead somewhere in the controller, and the clip must exist.
@@ -320,9 +322,58 @@ void CheckWorkouts(Report& r, const LookData& look) {
   }
 }
 
-void CheckCompetitions(Report& r, int poseCount) {
+// The pictures, textures, trophies, music and map pins of the competitions, one entry (and one pin)
+// for each catalogue competition; and the background animation of each on the competition screen.
+void CheckCompetitionMedia(Report& r, int competitionCount) {
+  const string path = CompetitionMedia::kResourcePath;
+  CompetitionMedia media;
+  if (!ReadAsset(r, path, media)) return;
+  if (static_cast<int>(media.awardSprites.size()) != CompetitionMedia::kAwardSprites)
+    r.Add(path, "awardSprites", "holds " + to_string(media.awardSprites.size()) + " sprites, the prize needs 2 (coins, diamonds)");
+  for (size_t i = 0; i < media.awardSprites.size(); ++i)
+    CheckSprite(r, path, "awardSprites", "[" + to_string(i) + "]", media.awardSprites[i]);
+  for (const auto& [member, clip] : {std::pair<const char*, const string&>{"mapMusic", media.mapMusic},
+                                     {"stadiumMusic", media.stadiumMusic}, {"stadiumSound", media.stadiumSound}}) {
+    platform::AudioClip c;
+    Report missing;
+    if (clip.empty() || !ReadAsset(missing, clip, c)) r.Add(path, "file", string(member) + ": \"" + clip + "\" is no clip");
+    else if (!(c.length > 0)) r.Add(path, "file", string(member) + ": \"" + clip + "\" lasts 0 s");
+  }
+  if (competitionCount < 0) return;
+  if (static_cast<int>(media.competitions.size()) < competitionCount)
+    r.Add(path, "competitions", "holds " + to_string(media.competitions.size()) + " entries for " +
+                                    to_string(competitionCount) + " competitions");
+  if (static_cast<int>(media.pins.size()) < competitionCount)
+    r.Add(path, "pins", "holds " + to_string(media.pins.size()) + " map pins for " + to_string(competitionCount) +
+                            " competitions");
+  for (size_t i = 0; i < media.competitions.size(); ++i) {
+    const CompetitionPictures& p = media.competitions[i];
+    const string at = "competitions[" + to_string(i) + "]";
+    CheckSprite(r, path, at, "icon", p.icon);
+    CheckSprite(r, path, at, "background", p.background);
+    CheckSprite(r, path, at, "backdrop", p.backdrop);
+    CheckSprite(r, path, at, "logo", p.logo);
+    CheckSprite(r, path, at, "trophy", p.trophy);
+  }
+  platform::AnimatorController background;
+  if (!ReadAsset(r, media.backgroundAnimator, background)) return;
+  for (int n = 0; n < competitionCount; ++n)
+    if (StateForAnimNum(background, n, "BackgroundAnimNum").empty())
+      r.Add(media.backgroundAnimator, "transitions", "\"BackgroundAnimNum\" " + to_string(n) + " leads to no state");
+}
+
+void CheckCompetitions(Report& r, int poseCount, int& competitionCount) {
   const string path = CompetitionDatabaseObject::kResourcePath;
   CompetitionDatabaseObject db;
+  // Colours left out would read as white: each competition names its own.
+  std::vector<std::set<string>> members;
+  if (auto j = platform::Assets::ReadJson(path); j && j->is_object() && j->contains("Items") && (*j)["Items"].is_array())
+    for (const auto& e : (*j)["Items"]) {
+      std::set<string> names;
+      if (e.is_object())
+        for (const auto& [key, value] : e.items()) names.insert(key);
+      members.push_back(std::move(names));
+    }
   auto colour = [&](const string& at, const char* member, const ColorValue& c) {
     for (float v : {c.r, c.g, c.b, c.a})
       if (v < 0 || v > 1) {
@@ -332,7 +383,10 @@ void CheckCompetitions(Report& r, int poseCount) {
   };
   EachItem(r, path, ItemType::Competition, false, db, [&](const CompetitionObject& c, const string& at, size_t i) {
     NotEmpty(r, path, at, "CityName", c.CityName);
+    NotEmpty(r, path, at, "CountryName", c.CountryName);
     NotEmpty(r, path, at, "CompetitionName", c.CompetitionName);
+    for (const char* m : {"matColor", "LightColor1", "LightColor2"})
+      if (i < members.size() && !members[i].count(m)) r.Add(path, at, string(m) + ": is missing");
     AtLeast(r, path, at, "csillagNeeded", c.csillagNeeded, 0);
     if (i > 0 && c.csillagNeeded < db.Items[i - 1]->csillagNeeded)
       r.Add(path, at, "csillagNeeded: " + to_string(c.csillagNeeded) + " is below the previous competition's " +
@@ -354,6 +408,7 @@ void CheckCompetitions(Report& r, int poseCount) {
     colour(at, "LightColor1", c.LightColor1);
     colour(at, "LightColor2", c.LightColor2);
   });
+  competitionCount = db.Count();
 }
 
 // Inventory assets: their keys are the stored settings, so each must be set and unique; initial
@@ -413,7 +468,9 @@ std::vector<std::string> CheckContent() {
   int poseCount = -1;
   CheckPoses(r, look, poseCount);
   CheckWorkouts(r, look);
-  CheckCompetitions(r, poseCount);
+  int competitionCount = -1;
+  CheckCompetitions(r, poseCount, competitionCount);
+  CheckCompetitionMedia(r, competitionCount);
   CheckInventories(r);
   CheckTalks(r, look);
   return r.lines;

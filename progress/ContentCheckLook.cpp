@@ -51,10 +51,10 @@ void CheckRecipe(Report& r, const LookData& look, const string& path, const stri
     r.Add(path, where, member + ": recipe \"" + recipe + "\" does not fit the race G8M");
 }
 
-string StateForAnimNum(const platform::AnimatorController& c, int animNum) {
+string StateForAnimNum(const platform::AnimatorController& c, int animNum, const string& parameter) {
   for (const auto& t : c.transitions)
     for (const auto& cond : t.conditions)
-      if (cond.parameter == "AnimNum" && cond.mode == "Equals" && std::lround(cond.threshold) == animNum) return t.to;
+      if (cond.parameter == parameter && cond.mode == "Equals" && std::lround(cond.threshold) == animNum) return t.to;
   return "";
 }
 

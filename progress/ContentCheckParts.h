@@ -125,8 +125,8 @@ void CheckSprite(Report& r, const std::string& path, const std::string& where, c
 // Reports a recipe name that the library lacks, or whose own slot is not `slot`.
 void CheckRecipe(Report& r, const LookData& look, const std::string& path, const std::string& where,
                  const std::string& member, const std::string& recipe, const std::string& slot);
-// A state of the controller that "AnimNum" == animNum leads to; "" when none does.
-std::string StateForAnimNum(const platform::AnimatorController& c, int animNum);
+// A state of the controller that `parameter` == animNum leads to; "" when none does.
+std::string StateForAnimNum(const platform::AnimatorController& c, int animNum, const std::string& parameter = "AnimNum");
 bool HasClip(const platform::AnimatorController& c, const std::string& clip);
 bool HasState(const platform::AnimatorController& c, const std::string& state);
 

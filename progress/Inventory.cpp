@@ -45,7 +45,7 @@ void LogForeignItem(const std::string& inventoryName) {
 
 }  // namespace inventory_detail
 
-void CompetitionInventoryObject::AddItem(const ItemRef& _item, std::vector<int> _csillagok) {
+void CompetitionInventoryObject::AddItem(const ItemRef& _item, StarArray _csillagok) {
   if (CompetitionInventorySlot* s = SlotOf(_item)) {
     s->CreateCsillagok(std::move(_csillagok));
     return;
@@ -62,10 +62,9 @@ void CompetitionInventoryObject::SetCsillag(const ItemRef& _item, int _categoryN
   }
 }
 
-std::vector<int>& CompetitionInventoryObject::GetCsillagok(const ItemRef& _item) {
+StarArray CompetitionInventoryObject::GetCsillagok(const ItemRef& _item) {
   if (CompetitionInventorySlot* s = SlotOf(_item)) return s->csillagok;
-  detached_.assign(CompetitionInventorySlot::kCategories, 0);
-  return detached_;
+  return StarArray();
 }
 
 }  // namespace torvaline

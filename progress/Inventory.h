@@ -201,16 +201,15 @@ class CompetitionInventoryObject
     : public InventoryObject<CompetitionInventoryObject, CompetitionDatabaseObject, CompetitionInventorySlot> {
  public:
   static constexpr const char* kAssetPath = "Menu/Inventory/Items/Competition/CompetitionInventory";
-  // The first slot holding the item takes the array as its csillagok; with none a slot is appended.
-  void AddItem(const ItemRef& _item, std::vector<int> _csillagok);
+  // The first slot holding the item takes the array itself (not a copy) as its csillagok; with none
+  // a slot {ID, item, the array} is appended.
+  void AddItem(const ItemRef& _item, StarArray _csillagok);
   // On the first slot holding the item: csillagok[_categoryNumber] := _csillag. No slot: nothing.
   void SetCsillag(const ItemRef& _item, int _categoryNumber, int _csillag);
-  // The first matching slot's own array (changing it changes the slot), or, when no slot holds the
-  // item, a detached array of three zeros (reset at every such call) that belongs to no slot.
-  std::vector<int>& GetCsillagok(const ItemRef& _item);
-
- private:
-  std::vector<int> detached_;
+  // The first matching slot's own array (changing it changes the slot; it stays the slot's across
+  // later appends), or, when no slot holds the item, a new array of three zeros, made at each call,
+  // that belongs to no slot.
+  StarArray GetCsillagok(const ItemRef& _item);
 };
 
 }  // namespace torvaline

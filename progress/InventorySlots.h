@@ -2,6 +2,7 @@
 // Inventory slots: one held catalogue item each. A slot's only stored link to its item is "ID";
 // "item" is filled from the catalogue after every read and stays none when the ID is not in the
 // catalogue (such a slot is kept so its data survives, and every user skips it: HasItem()).
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,31 +87,59 @@ struct LevelSlot {
   }
 };
 
+// A competition's best stars per category (index = category number). Copies share one array: the
+// array a caller holds is the slot's own, so changing it changes the slot, and it stays valid
+// whatever happens to the slot list (appending moves slots, never their arrays). A new array is
+// made only by the constructors.
+class StarArray {
+ public:
+  static constexpr int kCategories = 3;
+  // Three zeros.
+  StarArray() : stars_(std::make_shared<std::vector<int>>(kCategories, 0)) {}
+  StarArray(std::vector<int> stars) : stars_(std::make_shared<std::vector<int>>(std::move(stars))) {}
+  StarArray(std::initializer_list<int> stars) : stars_(std::make_shared<std::vector<int>>(stars)) {}
+
+  // Stars of one category; 0 for a category outside the array.
+  int Get(int category) const;
+  // stars[category] := value; false (changing nothing) for a category outside the array.
+  bool Set(int category, int value);
+  int size() const { return static_cast<int>(stars_->size()); }
+  std::vector<int>& values() { return *stars_; }
+  const std::vector<int>& values() const { return *stars_; }
+  // The same array (not merely equal values).
+  bool Shares(const StarArray& other) const { return stars_ == other.stars_; }
+
+ private:
+  std::shared_ptr<std::vector<int>> stars_;
+};
+
 // {ID, item, csillagok}: a competition slot; csillagok holds the best stars (0 to 3) won in each
 // category, index = category number. There is no owned.
 struct CompetitionInventorySlot {
   using ItemKind = CompetitionObject;
-  static constexpr int kCategories = 3;
+  static constexpr int kCategories = StarArray::kCategories;
   int ID = 0;
   std::shared_ptr<const CompetitionObject> item;
-  std::vector<int> csillagok = std::vector<int>(kCategories, 0);
+  StarArray csillagok;
 
   CompetitionInventorySlot() = default;
-  CompetitionInventorySlot(int _id, std::shared_ptr<const CompetitionObject> _item, std::vector<int> _csillagok);
+  // The slot takes the array itself, not a copy.
+  CompetitionInventorySlot(int _id, std::shared_ptr<const CompetitionObject> _item, StarArray _csillagok);
 
   bool HasItem() const { return item != nullptr; }
-  void CreateCsillagok(std::vector<int> _csillagok);
+  // The slot takes the array itself, not a copy.
+  void CreateCsillagok(StarArray _csillagok);
   // csillagok[_categoryNumber] := _csillag; a category outside the array is logged and ignored.
   void SetHelyezes(int _categoryNumber, int _csillag);
   // Stars of one category; 0 for a category outside the array.
-  int Stars(int categoryNumber) const;
+  int Stars(int categoryNumber) const { return csillagok.Get(categoryNumber); }
   // A stored array shorter than three entries is padded with zeros (longer ones are kept).
   void Normalise();
 
   template <class V>
   void Visit(V& v) {
     VisitIdAndLink(v, ID, item != nullptr);
-    v("csillagok", csillagok);
+    v("csillagok", csillagok.values());
   }
 };
 

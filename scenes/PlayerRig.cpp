@@ -22,6 +22,7 @@ namespace PlayerRig {
 
 namespace {
 constexpr const char* kAnimatorController = "Animation/PlayerController";
+constexpr float kIndicatorHeight = 2.2f;
 
 // The hairstyles that sway carry a chain under "HairSway", which goes with the hairstyle.
 void AddHairSway(GameObject& dca, Avatar& avatar) {
@@ -34,14 +35,21 @@ void AddHairSway(GameObject& dca, Avatar& avatar) {
 }  // namespace
 
 GameObject* Create(Engine& engine, MenuController& hub) {
+  GameObject* dca = Create(engine);
+  if (LoadSave* save = dca->GetComponent<LoadSave>()) save->hudScript = hub.HudScriptObject;
+  return dca;
+}
+
+GameObject* Create(Engine& engine) {
   GameObject* rig = engine.CreateObject("PlayerRig");
   rig->AddComponent<PlayerDontDestroy>();
   GameObject* dca = rig->CreateChild("PlayerDCA");
   Avatar* avatar = dca->AddComponent<Avatar>();
   dca->AddComponent<Animator>()->SetController(Assets::Load<AnimatorController>(kAnimatorController));
   LoadSave* save = dca->AddComponent<LoadSave>();
-  save->hudScript = hub.HudScriptObject;
-  save->PlayerIndicatorTransform = rig->CreateChild("PlayerIndicator");
+  GameObject* indicator = rig->CreateChild("PlayerIndicator");
+  indicator->localPosition = {0, kIndicatorHeight, 0};  // above the head: the stadium's marker follows it
+  save->PlayerIndicatorTransform = indicator;
   save->ListenTo(*avatar, true);
   dca->AddComponent<AllDNA>()->ListenTo(*avatar);
   AddHairSway(*dca, *avatar);

@@ -3,7 +3,9 @@
 
 #include "scenes/SzigetScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/MapScene.h"
 #include "scenes/SplashScene.h"
+#include "scenes/StadiumScene.h"
 #include "scenes/StageScene.h"
 
 namespace torvaline {
@@ -12,6 +14,8 @@ void RegisterScenes(platform::Engine& engine) {
   engine.RegisterScene(MainScene::kName, MainScene::Build);
   engine.RegisterScene(StageScene::kName, StageScene::Build);
   engine.RegisterScene(SzigetScene::kName, SzigetScene::Build);
+  engine.RegisterScene(MapScene::kName, MapScene::Build);
+  engine.RegisterScene(StadiumScene::kName, StadiumScene::Build);
 }
 
 std::string FirstSceneName() { return SplashScene::kName; }

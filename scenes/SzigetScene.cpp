@@ -31,6 +31,7 @@
 #include "platform/media/VirtualCamera.h"
 #include "progress/startup/Loading.h"
 #include "scenes/PlayerRig.h"
+#include "scenes/SceneParts.h"
 #include "progress/startup/SzigetStarted.h"
 #include "progress/TalkData.h"
 #include "training/SetAnimator.h"
@@ -58,32 +59,9 @@ namespace torvaline {
 
 namespace SzigetScene {
 
-namespace {
-
-GameObject* Marker(GameObject& parent, const std::string& name, Vector3 position, float yaw = 0) {
-  GameObject* g = parent.CreateChild(name);
-  g->localPosition = position;
-  g->localRotation = Quaternion::Euler(0, yaw, 0);
-  return g;
-}
-
-GameObject* VirtualCam(GameObject& parent, const std::string& name, Vector3 position, Vector3 lookAt, bool on) {
-  GameObject* g = parent.CreateChild(name);
-  g->localPosition = position;
-  g->LookAt(lookAt);
-  g->AddComponent<VirtualCamera>();
-  g->SetActive(on);
-  return g;
-}
-
-GameObject* MakeCanvas(Engine& engine, const std::string& name, int order) {
-  GameObject* g = engine.CreateObject(name);
-  g->AddComponent<Canvas>()->sortingOrder = order;
-  RectTransform::Of(*g).SetStretch();
-  return g;
-}
-
-}  // namespace
+using SceneParts::MakeCanvas;
+using SceneParts::Marker;
+using SceneParts::VirtualCam;
 
 void AddWorld(Engine& engine, MenuController& hub) {
   GameObject* cam = engine.CreateObject("Main Camera");

@@ -232,13 +232,6 @@ TEST_F(HubFixture, ASecondSwitchDuringTheFadeIsIgnoredAndNoOverlayStays) {
 
 TEST_F(HubFixture, LeavingForTheMapAndComingBackStartsOnTheBeachWithStoredInventories) {
   StoreRecord(XpForLevel(10));
-  // A stand-in world map: it sends the player straight back, as its back button does.
-  engine().RegisterScene("Map", [](Engine& e) {
-    e.CreateObject("MapStandIn");
-    ASSERT_NE(e.FindObject("PlayerRig"), nullptr) << "the rig travels along to the map";
-    Destroy(e.FindObject("PlayerRig"));
-    e.LoadScene("Sziget");
-  });
   EnterHub();
   Tap("OUTSIDE GYM");
   engine().Advance(0.6);
@@ -249,8 +242,14 @@ TEST_F(HubFixture, LeavingForTheMapAndComingBackStartsOnTheBeachWithStoredInvent
   std::string storedFood = prefs().GetString(food.inventoryName);
   Handle<MenuController> before = MenuController::instance;
   Tap("COMPETITION", 0.05);
+  hub().SetSceneToMap();  // a second hand-over while the first fades is ignored
   for (int i = 0; i < 100 && before; ++i) engine().Advance(0.05);
   ASSERT_FALSE(before) << "the hub scene was replaced";
+  ASSERT_EQ(engine().ActiveScene(), "Map");
+  EXPECT_EQ(platform::Log::CountCaptured("Scene loaded: Map"), 1);
+  ASSERT_NE(engine().FindObject("PlayerRig"), nullptr) << "the rig travels along to the map";
+  engine().Advance(0.3);
+  Tap("BACK", 0.05);
   // The return takes the later-entry path: the main screen opens without cover or start tap.
   for (int i = 0; i < 200 && !MainScreenOpen(); ++i) engine().Advance(0.05);
   ASSERT_EQ(engine().ActiveScene(), "Sziget");
@@ -268,15 +267,6 @@ TEST_F(HubFixture, LeavingForTheMapAndComingBackStartsOnTheBeachWithStoredInvent
       EXPECT_EQ(w->ToStoredText(), stored);
     }
   }
-}
-
-TEST_F(HubFixture, WithoutAWorldMapTheCompetitionButtonLeavesThePlayerInTheHub) {
-  StoreRecord(0);
-  EnterHub();
-  Tap("COMPETITION", 0.5);
-  EXPECT_EQ(engine().ActiveScene(), "Sziget");
-  EXPECT_FALSE(hub().IsSwitching());
-  EXPECT_TRUE(CanTap("WORKOUT")) << "no black overlay stays over the hub";
 }
 
 TEST_F(HubFixture, AScreenThisBuildLacksLeadsBackToTheMainScreen) {

@@ -48,19 +48,6 @@ class HubLoadingFixture : public HubFixture {
     Character* c = hub().Trainers[static_cast<size_t>(place)].get();
     return c && c->DCA ? c->DCA->GetComponent<platform::Avatar>() : nullptr;
   }
-  // A stand-in world map whose back button, as the real one, destroys the player rig and loads
-  // the hub again.
-  void RegisterMapStandIn() {
-    engine().RegisterScene("Map", [](platform::Engine& e) {
-      struct Back : platform::Component {
-        void Start() override {
-          if (PlayerDontDestroy* rig = PlayerDontDestroy::instance.get()) platform::Destroy(&rig->gameObject());
-          engine().LoadScene("Sziget");
-        }
-      };
-      e.CreateObject("MapStandIn")->AddComponent<Back>();
-    });
-  }
 };
 
 }  // namespace torvaline

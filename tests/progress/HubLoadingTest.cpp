@@ -191,7 +191,6 @@ TEST_F(HubLoading, LaterFirstEntriesKeepLoadedOnceAtOne) {
 }
 
 TEST_F(HubLoading, AReturnFromTheMapOpensTheMainScreenAtOnce) {
-  RegisterMapStandIn();
   StoreRecord(XpForLevel(2));
   LoadHub();
   engine().Advance(3.1);
@@ -199,6 +198,9 @@ TEST_F(HubLoading, AReturnFromTheMapOpensTheMainScreenAtOnce) {
   engine().Advance(3.0);
   ASSERT_TRUE(hub().menuMain);
   Tap("COMPETITION", 0.5);
+  ASSERT_EQ(engine().ActiveScene(), "Map");
+  engine().Advance(0.3);
+  Tap("BACK", 0.5);
   // The map's back button brought the hub back; its loading counts a new player.
   ASSERT_EQ(engine().ActiveScene(), "Sziget");
   ASSERT_TRUE(RunLoading());

@@ -218,7 +218,7 @@ TEST_F(Inventories, CompetitionStars) {
   const auto& first = comps->Items[0];
   const auto& second = comps->Items[1];
 
-  EXPECT_EQ(inv->GetCsillagok(second), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(inv->GetCsillagok(second).values(), (std::vector<int>{0, 0, 0}));
   inv->SetCsillag(second, 1, 3);
   EXPECT_TRUE(inv->Container.empty()) << "no slot: nothing is added";
 
@@ -226,21 +226,44 @@ TEST_F(Inventories, CompetitionStars) {
   inv->AddItem(second, {1, 0, 0});
   inv->AddItem(first, {2, 2, 1});
   ASSERT_EQ(Ids(*inv), (std::vector<int>{0, 1}));
-  EXPECT_EQ(inv->Container[0].csillagok, (std::vector<int>{2, 2, 1})) << "the whole array is replaced";
+  EXPECT_EQ(inv->Container[0].csillagok.values(), (std::vector<int>{2, 2, 1})) << "the whole array is replaced";
 
   platform::Log::ClearCaptured();
   inv->SetCsillag(second, 2, 3);
-  EXPECT_EQ(inv->Container[1].csillagok, (std::vector<int>{1, 0, 3}));
+  EXPECT_EQ(inv->Container[1].csillagok.values(), (std::vector<int>{1, 0, 3}));
   EXPECT_EQ(platform::Log::CountCaptured("EGYENLŐ"), 1);
   EXPECT_EQ(platform::Log::CountCaptured("SetHelyezes"), 1);
 
-  inv->GetCsillagok(second)[0] = 2;
-  EXPECT_EQ(inv->Container[1].csillagok[0], 2) << "the array returned is the slot's own";
-
   inv->SetCsillag(second, 3, 1);
-  EXPECT_EQ(inv->Container[1].csillagok, (std::vector<int>{2, 0, 3}));
+  EXPECT_EQ(inv->Container[1].csillagok.values(), (std::vector<int>{1, 0, 3}));
   EXPECT_EQ(platform::Log::CountCaptured("category 3 is not one of its 3 categories"), 1);
   EXPECT_EQ(inv->Container[1].Stars(7), 0);
+}
+
+// The array a caller holds is the slot's own for good: appends that move the slot list leave it
+// valid (under the sanitizers a write through a moved slot's storage would be caught), and a
+// competition without a slot answers with a new array every time.
+TEST_F(Inventories, AHeldStarArrayStaysTheSlotsOwnAcrossAppends) {
+  auto comps = Competitions();
+  ASSERT_GE(comps->Count(), 2);
+  auto inv = Fresh<CompetitionInventoryObject>("Comp");
+  StarArray given{1, 0, 0};
+  inv->AddItem(comps->Items[0], given);
+  EXPECT_TRUE(inv->Container[0].csillagok.Shares(given)) << "the slot takes the array itself, not a copy";
+
+  StarArray held = inv->GetCsillagok(comps->Items[0]);
+  for (int i = 1; i < comps->Count(); ++i) inv->AddItem(comps->Items[static_cast<size_t>(i)], {0, 0, 0});
+  ASSERT_EQ(static_cast<int>(inv->Container.size()), comps->Count());
+  held.Set(2, 3);
+  EXPECT_EQ(inv->Container[0].csillagok.values(), (std::vector<int>{1, 0, 3}));
+  EXPECT_EQ(platform::ParseJson(inv->ToStoredText())->at("Container")[0]["csillagok"].dump(), "[1,0,3]");
+
+  inv->Container.clear();
+  StarArray none = inv->GetCsillagok(comps->Items[0]);
+  none.Set(0, 3);
+  EXPECT_EQ(inv->GetCsillagok(comps->Items[0]).values(), (std::vector<int>{0, 0, 0})) << "a fresh array each time";
+  EXPECT_FALSE(none.Shares(inv->GetCsillagok(comps->Items[0])));
+  EXPECT_TRUE(inv->Container.empty());
 }
 
 TEST_F(Inventories, StoredCompetitionStarsAreReloadedAndShortArraysPadded) {
@@ -248,8 +271,8 @@ TEST_F(Inventories, StoredCompetitionStarsAreReloadedAndShortArraysPadded) {
   auto inv = Fresh<CompetitionInventoryObject>("Comp");
   inv->Load();
   ASSERT_EQ(inv->Container.size(), 2u);
-  EXPECT_EQ(inv->Container[0].csillagok, (std::vector<int>{3, 0, 0}));
-  EXPECT_EQ(inv->GetCsillagok(Competitions()->Items[1]), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(inv->Container[0].csillagok.values(), (std::vector<int>{3, 0, 0}));
+  EXPECT_EQ(inv->GetCsillagok(Competitions()->Items[1]).values(), (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace torvaline

@@ -1,0 +1,25 @@
+#include "career/StadiumIndicator.h"
+
+#include "platform/media/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "progress/LoadSave.h"
+
+namespace torvaline {
+
+void StadiumIndicator::Start() {
+  if (!isPlayer) return;
+  if (LoadSave* save = LoadSave::instance.get()) target = save->PlayerIndicatorTransform;
+}
+
+void StadiumIndicator::Update() {
+  platform::GameObject* t = target.get();
+  platform::GameObject* marker = Indicator.get();
+  platform::Camera* camera = cam.get();
+  if (!t || !marker || !camera) return;
+  const platform::Vector3 p = camera->WorldToScreenPoint(t->Position());
+  // The marker is anchored at the screen's lower-left corner, so its position is the screen point.
+  platform::RectTransform::Of(*marker).anchoredPosition = {p.x, p.y};
+}
+
+}  // namespace torvaline

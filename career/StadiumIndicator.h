@@ -1,0 +1,24 @@
+#pragma once
+// A contestant's screen marker: every frame the marker object goes to the screen point of its
+// target, through the camera. The player's marker follows the rig's indicator point.
+#include "platform/scene/Component.h"
+#include "platform/scene/Fwd.h"
+
+namespace platform {
+class Camera;
+}
+
+namespace torvaline {
+
+class StadiumIndicator : public platform::Component {
+ public:
+  bool isPlayer = false;
+  platform::Handle<platform::GameObject> target;
+  platform::Handle<platform::GameObject> Indicator;  // the marker on the interface canvas
+  platform::Handle<platform::Camera> cam;
+
+  void Start() override;
+  void Update() override;
+};
+
+}  // namespace torvaline

@@ -1,0 +1,41 @@
+#include "scenes/SceneParts.h"
+
+#include "platform/media/VirtualCamera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+using platform::Engine;
+using platform::GameObject;
+using platform::Quaternion;
+using platform::Vector3;
+
+namespace torvaline {
+
+namespace SceneParts {
+
+GameObject* Marker(GameObject& parent, const std::string& name, Vector3 position, float yaw) {
+  GameObject* g = parent.CreateChild(name);
+  g->localPosition = position;
+  g->localRotation = Quaternion::Euler(0, yaw, 0);
+  return g;
+}
+
+GameObject* VirtualCam(GameObject& parent, const std::string& name, Vector3 position, Vector3 lookAt, bool on) {
+  GameObject* g = parent.CreateChild(name);
+  g->localPosition = position;
+  g->LookAt(lookAt);
+  g->AddComponent<platform::VirtualCamera>();
+  g->SetActive(on);
+  return g;
+}
+
+GameObject* MakeCanvas(Engine& engine, const std::string& name, int order) {
+  GameObject* g = engine.CreateObject(name);
+  g->AddComponent<platform::Canvas>()->sortingOrder = order;
+  platform::RectTransform::Of(*g).SetStretch();
+  return g;
+}
+
+}  // namespace SceneParts
+
+}  // namespace torvaline

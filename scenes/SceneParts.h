@@ -1,0 +1,23 @@
+#pragma once
+// Small builders every scene description uses: place markers, virtual cameras and root canvases.
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/scene/Engine.h"
+
+namespace torvaline {
+
+namespace SceneParts {
+
+// An empty child at a local position, turned `yaw` degrees about the vertical axis.
+platform::GameObject* Marker(platform::GameObject& parent, const std::string& name, platform::Vector3 position,
+                             float yaw = 0);
+// A child virtual camera looking at a point; live while it is switched on.
+platform::GameObject* VirtualCam(platform::GameObject& parent, const std::string& name, platform::Vector3 position,
+                                 platform::Vector3 lookAt, bool on);
+// A root canvas covering the screen.
+platform::GameObject* MakeCanvas(platform::Engine& engine, const std::string& name, int order);
+
+}  // namespace SceneParts
+
+}  // namespace torvaline
