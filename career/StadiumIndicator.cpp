@@ -8,18 +8,19 @@
 namespace torvaline {
 
 void StadiumIndicator::Start() {
+  if (platform::GameObject* marker = Indicator.get()) rect_ = &platform::RectTransform::Of(*marker);
   if (!isPlayer) return;
   if (LoadSave* save = LoadSave::instance.get()) target = save->PlayerIndicatorTransform;
 }
 
 void StadiumIndicator::Update() {
   platform::GameObject* t = target.get();
-  platform::GameObject* marker = Indicator.get();
+  platform::RectTransform* marker = rect_.get();
   platform::Camera* camera = cam.get();
   if (!t || !marker || !camera) return;
   const platform::Vector3 p = camera->WorldToScreenPoint(t->Position());
   // The marker is anchored at the screen's lower-left corner, so its position is the screen point.
-  platform::RectTransform::Of(*marker).anchoredPosition = {p.x, p.y};
+  marker->anchoredPosition = {p.x, p.y};
 }
 
 }  // namespace torvaline

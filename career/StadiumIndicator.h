@@ -6,7 +6,8 @@
 
 namespace platform {
 class Camera;
-}
+class RectTransform;
+}  // namespace platform
 
 namespace torvaline {
 
@@ -19,6 +20,9 @@ class StadiumIndicator : public platform::Component {
 
   void Start() override;
   void Update() override;
+
+ private:
+  platform::Handle<platform::RectTransform> rect_;  // the marker's, taken at Start
 };
 
 }  // namespace torvaline

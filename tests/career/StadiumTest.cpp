@@ -5,7 +5,11 @@
 #include "career/Stadium.h"
 #include "career/StadiumCompetitionInventory.h"
 #include "career/StadiumContest.h"
+#include "career/StadiumIndicator.h"
 #include "career/StadiumLoading.h"
+#include "platform/media/Camera.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/core/Format.h"
 #include "platform/media/LightBeam.h"
 #include "platform/media/Renderer.h"
@@ -219,6 +223,32 @@ TEST_F(StadiumTest, TheContestTakesTheStadiumsInventoriesOnceAndItsPlaceholderLe
   EXPECT_EQ(engine().FindComponents<PlayerDontDestroy>().size(), 1u);
   engine().Advance(0.5);
   EXPECT_TRUE(CanTap("NORTH AMERICA"));
+}
+
+// The markers the rounds show follow their contestants on the screen; the player's follows the
+// rig's indicator point.
+TEST_F(StadiumTest, EachMarkerFollowsItsContestantThroughTheCamera) {
+  ToStadium();
+  RunToIntro();
+  Stage().ShowIndicators();
+  EXPECT_EQ(Stage().IndicatorCanvasGroup->alpha, 1);
+  engine().Advance(0.1);
+  auto* camera = platform::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  int markers = 0;
+  for (StadiumIndicator* m : engine().FindComponents<StadiumIndicator>()) {
+    ASSERT_TRUE(m->target) << m->gameObject().name;
+    if (m->isPlayer) {
+      EXPECT_EQ(m->target, LoadSave::instance->PlayerIndicatorTransform);
+    }
+    const platform::Vector3 p = camera->WorldToScreenPoint(m->target->Position());
+    const platform::Vector2 at = platform::RectTransform::Of(m->gameObject()).anchoredPosition;
+    EXPECT_NEAR(at.x, p.x, 0.01f);
+    EXPECT_NEAR(at.y, p.y, 0.01f);
+    ++markers;
+  }
+  EXPECT_EQ(markers, 3);
+  EXPECT_NE(Screen().find("image \"IndicatorPlayer\" sprite \"GFX/Stadium/Indicator\""), std::string::npos) << Screen();
 }
 
 TEST(StadiumTitles, EachCategoryHasItsTitleAndOthersNone) {

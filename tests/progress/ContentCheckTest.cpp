@@ -52,6 +52,7 @@ TEST(ContentCheck, BrokenContentIsNamedByFileItemAndMember) {
   const std::string hair = "Menu/Inventory/Items/Barber/HairDatabase.json: ";
   const std::string food = "Menu/Inventory/Items/Food/FoodDatabase.json: ";
   const std::string talks = "Talks/StreetWorkoutTrainer.json: ";
+  const std::string media = "Menu/Inventory/Items/Competition/CompetitionMedia.json: ";
   const std::vector<std::string> expected = {
       poses + "item 1: Huzasok[2]: move 8 is not one of 0 to 7",
       poses + "item 2: Huzasok: 10 moves, the moves panel has 9 tiles",
@@ -59,6 +60,12 @@ TEST(ContentCheck, BrokenContentIsNamedByFileItemAndMember) {
       comps + "item 0: Rounds[0].Poses[1]: pose 42 is not in the pose catalogue (3 poses)",
       comps + "item 1: Rounds: 4 rounds, a competition has 1 to 3",
       comps + "item 1: csillagNeeded: 2 is below the previous competition's 5 (stars needed rise along the map)",
+      comps + "item 0: CountryName: is empty",
+      comps + "item 1: LightColor2: is missing",
+      media + "pins: holds 1 map pins for 2 competitions",
+      media + "competitions[1]: trophy: sprite \"GFX/Stadium/Nowhere\" has no record Sprites/GFX/Stadium/Nowhere.json",
+      media + "file: mapMusic: \"SFX/Competition/MapMusic\" is no clip",
+      "Animation/CompetitionBackground.json: file: is missing",
       beach + "item 0: NehezsegActivate: 6 difficulties, a workout has 7 (EASY to MR OLYMPIA)",
       beach + "item 1: workedMuscles[1]: muscle 11 is not one of 0 to 10",
       beach + "item 1: type: is 4 (OutsideGymWorkout), this catalogue holds StreetWorkout (2)",

@@ -1,0 +1,53 @@
+// The competition road through the real binary's script mode, from a prepared save: the hub's
+// competition button, the map, a pin, the rules, the entry rules, the weigh-in, the stadium's intro
+// and the way back to the hub.
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "app/RoadScript.h"
+#include "platform/avatar/AvatarRace.h"
+#include "platform/core/Json.h"
+#include "progress/Inventory.h"
+#include "progress/SaveData.h"
+
+namespace torvaline {
+
+TEST(CompetitionScript, FromTheMainScreenThroughTheStadiumIntroAndBackToTheHub) {
+  TempDir data("torvaline-competition-script");
+  SaveData d;
+  d.Name = "Zoli";
+  d.Money = 120;
+  d.Diamond = 2;
+  d.Energy = 100;
+  d.basicWeightKg = 60;
+  d.Muscles = DefaultMuscles();
+  platform::AvatarRecipe look;
+  look.race = "G8M";
+  look.slots = {{"Pant", "G8M_SwimShort_Recipe"}, {"Shoe", "G8M_FlipFlops_Recipe"}};
+  d.recipe = platform::ToJsonText(look);
+  ASSERT_TRUE(StorePref(data.path(), "GameData", platform::ToJsonText(d)));
+  // The two poses of the first competition are learned.
+  ASSERT_TRUE(StorePref(data.path(), "PoseInventory",
+                        R"({"inventoryName":"PoseInventory","Container":[)"
+                        R"({"ID":0,"owned":true,"number":1},{"ID":8,"owned":true,"number":1}]})"));
+  CommandResult r = PlayRoad("competition", data.path());
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, RoadExpectedOutput("competition"));
+
+  // The map stored a zero-star slot for every competition; the intro stores nothing.
+  CompetitionInventoryObject stored;
+  ASSERT_TRUE(platform::FromJsonText(StoredPref(data.path(), "CompetitionInventory"), stored));
+  ASSERT_EQ(stored.Container.size(), 7u);
+  for (const auto& slot : stored.Container) EXPECT_EQ(slot.csillagok.values(), (std::vector<int>{0, 0, 0}));
+  SaveData after;
+  ASSERT_TRUE(platform::FromJsonText(StoredPref(data.path(), "GameData"), after));
+  EXPECT_EQ(after.Money, 120);
+  EXPECT_EQ(after.Diamond, 2);
+  platform::AvatarRecipe stillWorn;
+  ASSERT_TRUE(platform::FromJsonText(after.recipe, stillWorn));
+  bool shoes = false;
+  for (const auto& s : stillWorn.slots) shoes = shoes || s.slot == "Shoe";
+  EXPECT_TRUE(shoes) << "the contest look is never stored";
+}
+
+}  // namespace torvaline
