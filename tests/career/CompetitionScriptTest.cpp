@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
-#include "app/RoadScript.h"
+#include "hub/HubRoad.h"
 #include "platform/avatar/AvatarRace.h"
 #include "platform/core/Json.h"
 #include "progress/Inventory.h"
@@ -14,18 +14,12 @@ namespace torvaline {
 
 TEST(CompetitionScript, FromTheMainScreenThroughTheStadiumIntroAndBackToTheHub) {
   TempDir data("torvaline-competition-script");
-  SaveData d;
-  d.Name = "Zoli";
-  d.Money = 120;
-  d.Diamond = 2;
-  d.Energy = 100;
-  d.basicWeightKg = 60;
-  d.Muscles = DefaultMuscles();
   platform::AvatarRecipe look;
   look.race = "G8M";
   look.slots = {{"Pant", "G8M_SwimShort_Recipe"}, {"Shoe", "G8M_FlipFlops_Recipe"}};
+  SaveData d = HubRoadRecord();
   d.recipe = platform::ToJsonText(look);
-  ASSERT_TRUE(StorePref(data.path(), "GameData", platform::ToJsonText(d)));
+  ASSERT_TRUE(StoreHubRoadRecord(data.path(), d));
   // The two poses of the first competition are learned.
   ASSERT_TRUE(StorePref(data.path(), "PoseInventory",
                         R"({"inventoryName":"PoseInventory","Container":[)"
