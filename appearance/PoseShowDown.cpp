@@ -6,6 +6,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTweens.h"
+#include "training/MiniGame.h"
 
 namespace torvaline {
 
@@ -26,7 +27,14 @@ void PoseShowDown::SetAnimNumber(int animNumber) {
 void PoseShowDown::OnEnable() {
   SetAnimNumber(kShowDownStance);
   color = platform::Color::Black();
-  StartShowDownRow.Invoke();
+  MiniGame* game = MiniGameObject.get();
+  if (!game) {
+    // Without its row the stage would wait for ever: the closing follows at once.
+    platform::Debug::LogError("PoseShowDown: no show-down mini-game; the stage closes");
+    StartPoseDown();
+    return;
+  }
+  game->StartTraining(kShowDownAnimNum, kShowDownWorkout, kShowDownDifficulty, {NutritionWorkoutSeletor{}});
 }
 
 void PoseShowDown::StartPoseDown() {

@@ -1,9 +1,6 @@
 #include "scenes/StageScene.h"
 
-#include <array>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "appearance/LoadStageCharacter.h"
 #include "appearance/PoseShowDown.h"
@@ -15,18 +12,16 @@
 #include "platform/avatar/Avatar.h"
 #include "platform/avatar/ColorTable.h"
 #include "platform/core/Assets.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/media/Animator.h"
 #include "platform/media/Audio.h"
 #include "platform/media/Timeline.h"
 #include "platform/store/Settings.h"
-#include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Gestures.h"
-#include "platform/ui/UiTweens.h"
 #include "platform/ui/Widgets.h"
+#include "training/MiniGame.h"
+#include "training/TutorialSwipesClass.h"
 
 using platform::AnimatorController;
 using platform::Assets;
@@ -39,16 +34,11 @@ using platform::ColorTable;
 using platform::Engine;
 using platform::GameObject;
 using platform::GestureManager;
-using platform::GestureState;
-using platform::Handle;
 using platform::Image;
 using platform::PostPlayback;
 using platform::RectTransform;
-using platform::ScreenSide;
-using platform::SwipeDirection;
 using platform::Text;
 using platform::Timeline;
-using platform::Vector2;
 namespace Widgets = platform::Widgets;
 
 namespace torvaline {
@@ -60,118 +50,6 @@ namespace {
 constexpr const char* kStageAnimator = "Animation/StageController";
 constexpr const char* kPanelAnimator = "Animation/StagePanelController";
 constexpr const char* kStageMusic = "SFX/Music/Track03_PumpItUp";
-
-// ---------------------------------------------------------------- the show-down row
-//
-// A stand-in for the workout mini-game's show-down mode, which plays this row once the stage is
-// wired to it: one row of six random moves on the two screen halves, shown after 1 s and a 0.5 s
-// fade, taken move by move with the hint of the expected one, then hidden in 0.5 s while it grows
-// to twice its size. No timers, no rating, nothing earned. RowDone is its call to StartPoseDown.
-
-constexpr int kRowMoves = 6;
-constexpr std::array<const char*, 8> kMoveNames{"MoveLeftTap",  "MoveLeftUp",  "MoveLeftDown",  "MoveLeftRight",
-                                                "MoveRightTap", "MoveRightUp", "MoveRightDown", "MoveRightLeft"};
-constexpr std::array<const char*, 8> kMoveHints{"LEFT HALF: TAP",   "LEFT HALF: SWIPE UP",  "LEFT HALF: SWIPE DOWN",
-                                                "LEFT HALF: SWIPE RIGHT", "RIGHT HALF: TAP", "RIGHT HALF: SWIPE UP",
-                                                "RIGHT HALF: SWIPE DOWN", "RIGHT HALF: SWIPE LEFT"};
-constexpr const char* kMoveSprites = "Minigame/GFX/Moves/";
-
-class ShowDownRowStandIn : public platform::Component {
- public:
-  platform::Event<> RowDone;
-  Handle<CanvasGroup> movesPanel;
-  std::vector<Handle<Image>> tiles;
-  std::vector<Handle<GameObject>> hints;  // by move index
-
-  void Play() {
-    row_.clear();
-    for (int k = 0; k < kRowMoves; ++k) row_.push_back(platform::Random::Range(0, static_cast<int>(kMoveNames.size())));
-    active_ = 0;
-    for (size_t k = 0; k < tiles.size(); ++k)
-      if (Image* tile = tiles[k].get()) {
-        tile->SetSprite(std::string(kMoveSprites) + kMoveNames[static_cast<size_t>(row_[k])]);
-        tile->color.a = k == 0 ? 1 : 0.5f;
-      }
-    AddGestures();
-    CanvasGroup* panel = movesPanel.get();
-    if (!panel) return;
-    panel->alpha = 0;
-    panel->gameObject().SetActive(true);
-    engine().After(this, 1.0, [this] {
-      if (CanvasGroup* p = movesPanel.get())
-        platform::DOFade(*p, 1, 0.5f).OnComplete([this] {
-          accepting_ = true;
-          ShowHint();
-        });
-    });
-  }
-
-  void CheckMove(const std::string& moveName) {
-    HideHints();
-    if (!accepting_) return;
-    if (moveName != kMoveNames[static_cast<size_t>(row_[static_cast<size_t>(active_)])]) return;
-    if (Image* tile = tiles[static_cast<size_t>(active_)].get()) tile->SetSprite(std::string(kMoveSprites) + "MoveItemGlow");
-    if (++active_ < kRowMoves) {
-      if (Image* next = tiles[static_cast<size_t>(active_)].get()) next->color.a = 1;
-      ShowHint();
-      return;
-    }
-    accepting_ = false;
-    RemoveGestures();
-    if (CanvasGroup* p = movesPanel.get()) {
-      GameObject* g = &p->gameObject();
-      platform::DOFade(*p, 0, 0.5f)
-          .OnUpdate([p, g] {
-            const float s = 2 - p->alpha;
-            g->localScale = {s, s, s};
-          })
-          .OnComplete([this] { RowDone.Invoke(); });
-    }
-  }
-
- private:
-  void AddGestures() {
-    GestureManager* manager = GestureManager::Instance();
-    if (!manager) {
-      platform::Debug::LogError("ShowDownRow: no gesture component in the scene");
-      return;
-    }
-    for (ScreenSide side : {ScreenSide::Left, ScreenSide::Right}) {
-      const std::string half = side == ScreenSide::Left ? "Left" : "Right";
-      Listen(std::make_unique<platform::TapGesture>(), side, "Move" + half + "Tap");
-      for (SwipeDirection d : {SwipeDirection::Up, SwipeDirection::Down, SwipeDirection::Left, SwipeDirection::Right})
-        Listen(std::make_unique<platform::SwipeGesture>(d), side, "Move" + half + platform::ToString(d));
-    }
-    for (auto& g : gestures_) manager->AddGesture(g.get());
-  }
-  // The recognisers stay alive until this component dies: the last one is still reporting.
-  void RemoveGestures() {
-    if (GestureManager* manager = GestureManager::Instance())
-      for (auto& g : gestures_) manager->RemoveGesture(g.get());
-  }
-  void Listen(std::unique_ptr<platform::Gesture> g, ScreenSide side, std::string moveName) {
-    g->area = platform::ScreenSideArea(side);
-    g->StateChanged.AddListener(this, [this, moveName](GestureState s) {
-      if (s == GestureState::Ended) CheckMove(moveName);
-    });
-    gestures_.push_back(std::move(g));
-  }
-  void HideHints() {
-    for (auto& h : hints)
-      if (GameObject* g = h.get()) g->SetActive(false);
-  }
-  void ShowHint() {
-    HideHints();
-    if (GameObject* g = hints[static_cast<size_t>(row_[static_cast<size_t>(active_)])].get()) g->SetActive(true);
-  }
-
-  std::vector<int> row_;
-  int active_ = 0;
-  bool accepting_ = false;
-  std::vector<std::unique_ptr<platform::Gesture>> gestures_;
-};
-
-// ---------------------------------------------------------------- the scene
 
 GameObject* MakeCanvas(Engine& engine, const std::string& name, int order) {
   GameObject* g = engine.CreateObject(name);
@@ -232,24 +110,16 @@ StageLoader* AddLoader(Engine& engine) {
   return loader;
 }
 
-ShowDownRowStandIn* AddShowDownRow(Engine& engine, GameObject& canvas) {
-  constexpr float kTileStep = 200;
-  GameObject* panel = Widgets::Panel(canvas, "MovesPanel", {0, 300}, {kRowMoves * kTileStep + 100, 148.3f});
-  CanvasGroup* group = panel->AddComponent<CanvasGroup>();
-  panel->SetActive(false);
-  ShowDownRowStandIn* row = engine.CreateObject("ShowDownRow")->AddComponent<ShowDownRowStandIn>();
-  row->movesPanel = group;
-  for (int k = 0; k < kRowMoves; ++k) {
-    const float x = (static_cast<float>(k) - (kRowMoves - 1) / 2.0f) * kTileStep;
-    row->tiles.push_back(Described(Widgets::AddImage(*panel, "Move" + std::to_string(k + 1), Color::White(), {x, 0}, {180, 130})));
-  }
-  GameObject* hintSet = Widgets::Panel(canvas, "TutorialSwipes", {0, 130}, {1200, 100});
-  for (const char* hint : kMoveHints) {
-    GameObject* h = &Widgets::AddText(*hintSet, hint, hint, {}, {1200, 100}, 56)->gameObject();
-    h->SetActive(false);
-    row->hints.push_back(h);
-  }
-  return row;
+// The show-down's row: the mini-game in show-down mode on the stage's canvas, with the scene's
+// gesture component switched on and the hint set the row looks for under that canvas. The
+// show-down counts no time, so its game clock and countdown bar stay off the stage.
+MiniGame* AddShowDownRow(Engine& engine, GameObject& canvas) {
+  canvas.AddComponent<GestureManager>();
+  MiniGame* game = MiniGame::Create(canvas, canvas, true, MiniGame::kShowDownMoves);
+  if (Text* clock = game->GameTimeText.get()) clock->gameObject().SetActive(false);
+  if (Image* countdown = game->TimerImage.get()) countdown->gameObject().SetActive(false);
+  engine.Instantiate(TutorialSwipesClass::MakeTemplate(), &canvas);
+  return game;
 }
 
 GameObject* AddTransitionPanels(Engine& engine) {
@@ -285,7 +155,6 @@ PoseShowDown* AddClosing(Engine& engine, GameObject& playerDca) {
 }  // namespace
 
 void Build(Engine& engine) {
-  engine.CreateObject("Gestures")->AddComponent<GestureManager>();
   StageLoader* loader = AddLoader(engine);
 
   GameObject* stageCanvas = MakeCanvas(engine, "StageCanvas", 0);
@@ -311,10 +180,10 @@ void Build(Engine& engine) {
   setterObject->SetActive(false);
 
   GameObject* transition = AddTransitionPanels(engine);
-  ShowDownRowStandIn* row = AddShowDownRow(engine, *stageCanvas);
+  MiniGame* row = AddShowDownRow(engine, *stageCanvas);
   PoseShowDown* showDown = AddClosing(engine, *player);
-  showDown->StartShowDownRow.AddListener(row, [row] { row->Play(); });
-  row->RowDone.AddListener(showDown, [showDown] { showDown->StartPoseDown(); });
+  showDown->MiniGameObject = row;
+  row->ShowDownEnded.AddListener(showDown, [showDown] { showDown->StartPoseDown(); });
 
   Timeline* timeline = loader->GetComponent<Timeline>();
   timeline->AddActivationTrack(setterObject, PostPlayback::Active).AddClip(0, kTimelineEnd);

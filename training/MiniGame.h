@@ -15,7 +15,8 @@
 // Show-down (IsShowDown, the intro stage's copy): one row of six moves, no bonus tiles, no timers,
 // nothing shown of the XP. The stage's scene builds the copy with Create(..., true), places a hint
 // set (TutorialSwipesClass::MakeTemplate) under the canvas it names as MainCanvas, switches the
-// scene's gesture component on, binds ShowDownEnded (to PoseShowDown.StartPoseDown) and calls
+// scene's gesture component on and binds ShowDownEnded (to PoseShowDown.StartPoseDown); the
+// stage's PoseShowDown, when switched on, calls
 //   miniGame->StartTraining(3, 3, 0, {NutritionWorkoutSeletor{}});
 // The row waits 1 s, fades in over 0.5 s, takes moves with the hints on, and once it is done fades
 // out over 0.5 s; then ShowDownEnded is raised. The show-down needs no hub, no workout and no

@@ -2,6 +2,7 @@
 // loading bar that counts three avatars and lifts the cover, the timeline that brings the
 // show-down, one row of six moves played by gesture, then the closing fade and the hub. The
 // stage stores nothing; a missing record or a missing shape value never stops it.
+#include <algorithm>
 #include <cctype>
 #include <functional>
 
@@ -20,6 +21,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "progress/ProgressFixture.h"
+#include "training/Move.h"
 
 using platform::Avatar;
 using platform::GameObject;
@@ -66,28 +68,31 @@ class Stage : public HubFixture {
   }
   bool Ready() { return Loader().charcterNumber == StageLoader::kStageAvatars; }
 
-  // The move of the first tile not yet done, read off the moves panel ("" when none shows).
+  // The move of the first tile not yet done, read off the moves panel as a player reads it: a
+  // tile to do shows its move's picture, a done one its glow ("" when no tile shows).
   std::string ExpectedMove() {
     const platform::ScreenModel model = platform::DescribeScreen(engine());
-    for (const platform::ScreenItem* i : model.Items())
-      if (i->kind == platform::ScreenItemKind::Image && i->name.rfind("Move", 0) == 0 && i->visible &&
-          i->sprite.find("MoveItemGlow") == std::string::npos && i->sprite.find("/Move") != std::string::npos)
-        return i->sprite.substr(i->sprite.rfind('/') + 1);
+    for (const platform::ScreenItem* i : model.Items()) {
+      if (i->kind != platform::ScreenItemKind::Image || !i->visible) continue;
+      const std::string picture = i->sprite.substr(i->sprite.rfind('/') + 1);
+      const auto& moves = MoveVocabulary::Names();
+      if (std::find(moves.begin(), moves.end(), picture) != moves.end()) return picture;
+    }
     return "";
   }
   int TilesDone() {
     int n = 0;
     const platform::ScreenModel model = platform::DescribeScreen(engine());
     for (const platform::ScreenItem* i : model.Items())
-      n += i->kind == platform::ScreenItemKind::Image && i->sprite.find("MoveItemGlow") != std::string::npos;
+      n += i->kind == platform::ScreenItemKind::Image && i->visible && i->sprite.find("MoveItemGlow") != std::string::npos;
     return n;
   }
-  // The hint shown for a move: "MoveRightLeft" reads RIGHT HALF: SWIPE LEFT.
+  // The hint shown for a move: "MoveRightLeft" reads RIGHT: SWIPE LEFT.
   static std::string HintFor(const std::string& move) {
     const bool left = move.rfind("MoveLeft", 0) == 0;
     std::string what = move.substr(left ? 8 : 9);
     for (char& c : what) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return std::string(left ? "LEFT" : "RIGHT") + " HALF: " + (what == "TAP" ? "TAP" : "SWIPE " + what);
+    return std::string(left ? "LEFT" : "RIGHT") + ": " + (what == "TAP" ? "TAP" : "SWIPE " + what);
   }
   // Makes the gesture a move names ("MoveLeftUp": a swipe up on the left half).
   void Gesture(const std::string& move) {
@@ -188,13 +193,22 @@ TEST_F(Stage, OneRowOfSixMovesThenTheClosingLoadsTheHub) {
     }
   }
   const double lastMove = engine().time().time;
+  EXPECT_EQ(TilesDone(), 6) << "one row of six, every tile glowing";
+  EXPECT_TRUE(ExpectedMove().empty()) << "and no seventh move";
+
+  // The show-down shows nothing of a workout: no clock, countdown, rating or XP.
+  const std::string screen = Screen();
+  for (const char* workout : {"EXCELLENT", "GOOD", "LATE", " XP", "REPS", "TIME", "Countdown", "\"30\"", "+"})
+    EXPECT_EQ(screen.find(workout), std::string::npos) << workout << "\n" << screen;
 
   // The row is hidden in 0.5 s; then the closing pose and the black.
   const double hidden = RunUntil([&] { return ShowDown()->alpha > 0; }, 2);
   EXPECT_NEAR(hidden, 0.5, 0.05);
   engine().RunFrames(2);
   EXPECT_EQ(AnimNum("PlayerDCA"), 3);
-  EXPECT_TRUE(ExpectedMove().empty());
+  EXPECT_EQ(TilesDone(), 0) << "the row is gone\n" << Screen();
+  Gesture("MoveLeftTap");
+  EXPECT_FALSE(Shows(HintFor("MoveLeftTap"))) << "nothing more is taken";
   RunUntil([&] { return ShowDown()->isShowLogo; }, 10);
   EXPECT_NEAR(engine().time().time - lastMove, 0.5 + 3.87, 0.05) << "the logo's last fade starts as the black passes 0.8";
   EXPECT_GT(ShowDown()->alpha, PoseShowDown::kLogoAt);
@@ -252,6 +266,16 @@ TEST_F(StageParts, AnAvatarWithoutABodyMeshStillCounts) {
   shine->OnCharacterCreated();
   EXPECT_EQ(loader->charcterNumber, 1);
   EXPECT_EQ(Log::CountCaptured("no body mesh"), 1);
+}
+
+TEST_F(StageParts, AShowDownWithoutItsRowGoesStraightToTheClosing) {
+  GameObject* g = engine.CreateObject("PoseShowDown");
+  g->SetActive(false);
+  PoseShowDown* showDown = g->AddComponent<PoseShowDown>();
+  g->SetActive(true);
+  engine.Advance(1);
+  EXPECT_EQ(Log::CountCaptured("no show-down mini-game"), 1);
+  EXPECT_GT(showDown->alpha, 0) << "the black is coming";
 }
 
 }  // namespace torvaline
