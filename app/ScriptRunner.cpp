@@ -23,6 +23,13 @@ std::string PrefLine(platform::Settings& settings, const std::string& key) {
   return key + " = " + value;
 }
 
+// A script saved by an editor that marks UTF-8 starts with this byte-order mark.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  return text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? text.substr(kByteOrderMark.size()) : text;
+}
+
 void PrintBlock(std::ostream& out, const std::string& text) {
   out << text;
   if (!text.empty() && text.back() != '\n') out << '\n';
@@ -31,7 +38,7 @@ void PrintBlock(std::ostream& out, const std::string& text) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(platform::Engine& engine, std::ostream& out, std::ostream& err)
-    : engine_(engine), out_(out), err_(err) {}
+    : engine_(engine), out_(out), err_(err), save_(engine.settings()) {}
 
 bool ScriptRunner::Stopped() const { return quit_ || engine_.QuitRequested(); }
 
@@ -51,6 +58,12 @@ int ScriptRunner::Fail(std::string_view name, const ScriptCommand& c, std::strin
 
 int ScriptRunner::Run(const ScriptCommand& c, std::string_view name) {
   if (Stopped()) return kScriptOk;
+  const int code = Perform(c, name);
+  if (std::string notice = save_.TakeNew(); !notice.empty()) err_ << "torvaline: " << notice << '\n';
+  return code;
+}
+
+int ScriptRunner::Perform(const ScriptCommand& c, std::string_view name) {
   ShowFirstFrame();
   auto check = [&](const HandResult& r) { return r.ok ? kScriptOk : Fail(name, c, r.why, true); };
   switch (c.verb) {
@@ -81,7 +94,7 @@ int ScriptRunner::Run(const ScriptCommand& c, std::string_view name) {
       out_ << engine_.ActiveScene() << '\n';
       return kScriptOk;
     case ScriptVerb::Log:
-      for (const std::string& line : log_.TakeNew()) out_ << line << '\n';
+      for (const std::string& line : log_.TakeNew()) out_ << platform::Format::ControlsEscaped(line) << '\n';
       return kScriptOk;
     case ScriptVerb::Quit:
       quit_ = true;
@@ -92,6 +105,7 @@ int ScriptRunner::Run(const ScriptCommand& c, std::string_view name) {
 }
 
 int ScriptRunner::RunText(std::string_view script, std::string_view name) {
+  script = WithoutByteOrderMark(script);
   std::vector<ScriptCommand> commands;
   int lineNumber = 0;
   size_t pos = 0;
@@ -118,7 +132,8 @@ int ScriptRunner::RunStream(std::istream& in, std::string_view name) {
   std::string text;
   int lineNumber = 0;
   while (!Stopped() && std::getline(in, text)) {
-    ScriptParse p = ParseScriptLine(text, ++lineNumber);
+    const std::string_view line = lineNumber == 0 ? WithoutByteOrderMark(text) : std::string_view(text);
+    ScriptParse p = ParseScriptLine(line, ++lineNumber);
     if (p.kind == ScriptParse::Kind::Error) {
       err_ << name << ':' << lineNumber << ": " << p.error << '\n';
       return kScriptError;

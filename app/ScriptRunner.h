@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/LogTail.h"
+#include "app/SaveNotice.h"
 #include "app/ScriptParser.h"
 #include "platform/scene/Engine.h"
 
@@ -32,6 +33,7 @@ class ScriptRunner {
   bool Stopped() const;
 
  private:
+  int Perform(const ScriptCommand& command, std::string_view name);
   void ShowFirstFrame();
   int Fail(std::string_view name, const ScriptCommand& c, std::string_view message, bool showScreen);
 
@@ -39,6 +41,7 @@ class ScriptRunner {
   std::ostream& out_;
   std::ostream& err_;
   LogTail log_;
+  SaveWatch save_;  // a write that fails mid-run is reported on `err`
   bool quit_ = false;
 };
 

@@ -4,17 +4,24 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <csignal>
 #include <string>
 #include <thread>
 
 #include "app/LogTail.h"
 #include "app/PlayerHands.h"
+#include "app/SaveNotice.h"
 #include "app/TerminalKeys.h"
 #include "app/TerminalLayout.h"
+#include "app/TerminalStatus.h"
+#include "platform/core/Application.h"
+#include "platform/core/Format.h"
+#include "platform/device/Notifications.h"
+#include "platform/device/Share.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScreenModel.h"
@@ -24,15 +31,21 @@ namespace app {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Importance = TerminalStatus::Importance;
 
 constexpr double kFrameSeconds = 1.0 / 30.0;
 // A stalled terminal (a suspended process, a slow link) must not jump the game ahead.
 constexpr float kMaxStepSeconds = 0.25f;
-constexpr double kStatusSeconds = 3.0;
 constexpr int kSliderTouchId = 7001;
 
 volatile std::sig_atomic_t gStopSignal = 0;
 void OnStopSignal(int) { gStopSignal = 1; }
+
+// A terminal that cannot move its cursor (TERM=dumb, a printer) cannot show a screen.
+bool CanAddressCursor() {
+  const char* cup = tigetstr(const_cast<char*>("cup"));
+  return cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+}
 
 // Owns the curses screen: the terminal is restored however the loop ends.
 class CursesScreen {
@@ -42,6 +55,10 @@ class CursesScreen {
     screen_ = newterm(nullptr, stdout, stdin);
     if (!screen_) return;
     set_term(screen_);
+    if (!CanAddressCursor()) {
+      Close();
+      return;
+    }
     raw();  // Ctrl-C arrives as a key, so quitting runs the game's quit path
     noecho();
     nonl();
@@ -55,8 +72,7 @@ class CursesScreen {
   }
   ~CursesScreen() {
     if (!screen_) return;
-    endwin();
-    delscreen(screen_);
+    Close();
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGHUP, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
@@ -64,10 +80,16 @@ class CursesScreen {
   CursesScreen(const CursesScreen&) = delete;
   CursesScreen& operator=(const CursesScreen&) = delete;
 
-  // False when the terminal type is unknown (TERM unset or without a description).
+  // False when the terminal type is unknown (TERM unset or without a description) or cannot
+  // address its cursor.
   bool Open() const { return screen_ != nullptr; }
 
  private:
+  void Close() {
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+  }
   SCREEN* screen_ = nullptr;
 };
 
@@ -104,9 +126,24 @@ void Paint(const std::vector<TerminalLine>& lines, int width) {
   refresh();
 }
 
+// Splits a line into pieces of `width` columns (the log tail shows whole lines).
+std::vector<std::string> Wrapped(const std::string& line, int width) {
+  std::vector<std::string> out;
+  std::string rest = line;
+  while (width > 0 && TextColumns(rest) > width) {
+    std::string head = CutToColumns(rest, width);
+    rest.erase(0, head.size());
+    out.push_back(std::move(head));
+  }
+  out.push_back(rest);
+  return out;
+}
+
 class TerminalLoop {
  public:
-  explicit TerminalLoop(platform::Engine& engine) : engine_(engine) {}
+  TerminalLoop(platform::Engine& engine, std::string startNotice)
+      : engine_(engine), startNotice_(std::move(startNotice)), save_(engine.settings()),
+        linksSeen_(platform::Application::OpenedURLs().size()) {}
 
   int Run() {
     CursesScreen screen;
@@ -116,34 +153,81 @@ class TerminalLoop {
                    term ? term : "");
       return 2;
     }
+    Listen(true);
     Clock::time_point last = Clock::now();
     const Clock::time_point start = last;
+    if (!startNotice_.empty()) status_.Say(startNotice_, Importance::Warning, 0);
     Describe();
     while (!quit_ && !gStopSignal && !engine_.QuitRequested()) {
       const Clock::time_point frameStart = Clock::now();
       now_ = std::chrono::duration<double>(frameStart - start).count();
-      if (int n = numbers_.Poll(now_)) Activate(n - 1);
       for (int key = getch(); key != ERR && !quit_; key = getch()) Handle(key);
       const float dt = std::min(kMaxStepSeconds, std::chrono::duration<float>(frameStart - last).count());
       last = frameStart;
       if (quit_ || engine_.QuitRequested()) break;
       engine_.Step(dt);
-      // Log lines (notifications, shares, errors) win the status line over sounds.
-      HearSounds();
-      for (const std::string& line : log_.Drain()) Say(line);
+      HearNews();
       Describe();
-      if (now_ > statusUntil_) ui_.status.clear();
-      Paint(ComposeTerminal(view_, ui_, COLS, LINES), COLS);
+      TerminalUiState& ui = page_ == Page::Screen ? ui_ : pageUi_;
+      ui.status = status_.Showing(now_);
+      Paint(ComposeTerminal(view_, ui, COLS, LINES), COLS);
       std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
                                                       std::chrono::duration<double>(kFrameSeconds)));
     }
+    Listen(false);
     if (!engine_.QuitRequested()) engine_.Quit();
     return 0;
   }
 
  private:
+  enum class Page { Screen, Keys, Log };
+
+  // The services that announce themselves tell the status line; nothing of this loop is called
+  // once it has ended.
+  void Listen(bool on) {
+    auto& notifications = engine_.System<platform::Notifications>();
+    if (!on) {
+      notifications.SetPresenter(nullptr);
+      platform::Share::SetPresenter(nullptr);
+      return;
+    }
+    notifications.SetPresenter([this](const platform::ScheduledNotification& n) {
+      Tell("notification: " + n.notification.title + ": " + n.notification.text, Importance::Notice);
+    });
+    platform::Share::SetPresenter([this](const platform::ShareRequest& r) {
+      Tell("shared " + r.file.string() + (r.subject.empty() ? "" : " (" + r.subject + ")"), Importance::Notice);
+    });
+  }
+
+  void Tell(const std::string& text, Importance importance) {
+    status_.Say(platform::Format::ControlsEscaped(text), importance, now_);
+  }
+
+  // What happened during the frame that a player must know; the rest of the log goes to the tail.
+  void HearNews() {
+    std::string heard;
+    for (const std::string& clip : sounds_.TakeNewAudible()) heard += (heard.empty() ? "" : ", ") + clip;
+    if (!heard.empty()) Tell("sound: " + heard, Importance::Sound);
+    const std::vector<std::string>& links = platform::Application::OpenedURLs();
+    if (links.size() < linksSeen_) linksSeen_ = 0;
+    for (; linksSeen_ < links.size(); ++linksSeen_) Tell("link: " + links[linksSeen_], Importance::Notice);
+    Tell(save_.TakeNew(), Importance::Warning);
+    status_.Remember(log_.Drain());
+  }
+
   void Describe() {
-    view_ = BuildTerminalView(platform::DescribeScreen(engine_), engine_.ActiveScene());
+    switch (page_) {
+      case Page::Screen: view_ = BuildTerminalView(platform::DescribeScreen(engine_)); break;
+      case Page::Keys: view_ = TextView("keys (Esc returns)", KeyHelp()); break;
+      case Page::Log: {
+        std::vector<std::string> lines;
+        for (const std::string& l : status_.LogLines())
+          for (std::string& piece : Wrapped(platform::Format::ControlsEscaped(l), COLS)) lines.push_back(std::move(piece));
+        if (lines.empty()) lines.push_back("(nothing logged yet)");
+        view_ = TextView("log tail (Esc returns)", lines);
+        break;
+      }
+    }
     // A new scene starts with nothing selected.
     if (engine_.ActiveScene() != scene_) {
       scene_ = engine_.ActiveScene();
@@ -152,31 +236,28 @@ class TerminalLoop {
     }
   }
 
-  void Say(std::string text) {
-    ui_.status = std::move(text);
-    statusUntil_ = now_ + kStatusSeconds;
+  void Show(Page page) {
+    page_ = page_ == page ? Page::Screen : page;
+    pageUi_ = TerminalUiState{};
+    if (page_ == Page::Log) pageUi_.scroll = INT_MAX / 2;  // the newest lines; PgUp goes back
+    Describe();
   }
-
-  void HearSounds() {
-    std::string heard;
-    for (const std::string& clip : sounds_.TakeNewAudible()) heard += (heard.empty() ? "" : ", ") + clip;
-    if (!heard.empty()) Say("sound: " + heard);
-  }
-
-  int BodyHeight() const { return std::max(1, LINES - 3); }
 
   void Handle(int key) {
     platform::Input& input = platform::Input::Of(engine_);
     platform::InputField* field = input.FocusedField();
     const KeyAction a = MapKey(key, field != nullptr);
+    if (page_ != Page::Screen) {
+      HandleOnPage(a);
+      return;
+    }
     const int count = static_cast<int>(view_.controls.size());
-    if (a.kind != KeyKind::Digit && a.kind != KeyKind::None) numbers_.Clear();
+    if (a.kind != KeyKind::Digit && a.kind != KeyKind::Enter && a.kind != KeyKind::None &&
+        a.kind != KeyKind::Resize)
+      numbers_.Clear();
     switch (a.kind) {
       case KeyKind::None: break;
-      case KeyKind::Digit:
-        if (int n = numbers_.Digit(a.digit, count, now_)) Activate(n - 1);
-        else if (numbers_.Pending()) Say("press " + std::to_string(numbers_.Pending()) + "...");
-        break;
+      case KeyKind::Digit: TypeDigit(a.digit, count); break;
       case KeyKind::Previous:
         if (count > 0) ui_.selected = ui_.selected <= 0 ? count - 1 : ui_.selected - 1;
         break;
@@ -185,13 +266,11 @@ class TerminalLoop {
         break;
       case KeyKind::Enter:
         if (field) input.SubmitText();
+        else if (int n = numbers_.Enter()) Activate(n - 1);
         else if (ui_.selected >= 0) Activate(ui_.selected);
         else Report(TapHalf(engine_, ScriptSide::Right), "right tap");
         break;
-      case KeyKind::Escape:
-        if (field) field->DeactivateInputField();
-        else ui_.selected = -1;
-        break;
+      case KeyKind::Escape: Escape(field); break;
       case KeyKind::Swipe:
         Report(SwipeHalf(engine_, a.side, a.direction),
                std::string(ScriptSideName(a.side)) + " swipe " + ScriptDirectionName(a.direction));
@@ -199,13 +278,53 @@ class TerminalLoop {
       case KeyKind::Tap: Report(TapHalf(engine_, a.side), std::string(ScriptSideName(a.side)) + " tap"); break;
       case KeyKind::Quit: quit_ = true; break;
       case KeyKind::Character: TypeByte(input, static_cast<char>(a.character)); break;
-      case KeyKind::Backspace: input.Backspace(); break;
+      case KeyKind::Backspace:
+        if (field) input.Backspace();
+        break;
       case KeyKind::Resize: clearok(stdscr, TRUE); break;
-      case KeyKind::PageUp: ui_.scroll = std::max(0, ui_.scroll - BodyHeight()); ui_.selected = -1; break;
-      case KeyKind::PageDown: ui_.scroll += BodyHeight(); ui_.selected = -1; break;
+      case KeyKind::PageUp: PageUp(ui_); break;
+      case KeyKind::PageDown: PageDown(ui_); break;
       case KeyKind::SliderDown: MoveSlider(-0.1f); break;
       case KeyKind::SliderUp: MoveSlider(0.1f); break;
+      case KeyKind::LogTail: Show(Page::Log); break;
+      case KeyKind::KeyHelp: Show(Page::Keys); break;
     }
+  }
+
+  // The key list and the log tail page and close; the game waits under them.
+  void HandleOnPage(const KeyAction& a) {
+    switch (a.kind) {
+      case KeyKind::Escape: Show(Page::Screen); break;
+      case KeyKind::LogTail: Show(Page::Log); break;
+      case KeyKind::KeyHelp: Show(Page::Keys); break;
+      case KeyKind::PageUp: PageUp(pageUi_); break;
+      case KeyKind::PageDown: PageDown(pageUi_); break;
+      case KeyKind::Quit: quit_ = true; break;
+      case KeyKind::Resize: clearok(stdscr, TRUE); break;
+      case KeyKind::None: break;
+      default: Tell("Esc returns to the game", Importance::Player); break;
+    }
+  }
+
+  void TypeDigit(int digit, int count) {
+    const NumberEntry::Result r = numbers_.Digit(digit, count);
+    if (r.press) Activate(r.press - 1);
+    else if (r.unknown)
+      Tell("no control " + std::to_string(r.number) + " here" +
+               (count == 0 ? std::string(" (nothing can be pressed now)")
+                           : " (controls are 1-" + std::to_string(count) + ")"),
+           Importance::Player);
+    else Tell("press " + std::to_string(numbers_.Pending()) + "_: another digit, or Enter", Importance::Player);
+  }
+
+  // Esc answers as a player expects: it leaves a text field, then forgets a half-typed number,
+  // then closes the top dialog or panel with its own button, then clears the selection.
+  void Escape(platform::InputField* field) {
+    if (field) field->DeactivateInputField();
+    else if (numbers_.Pending()) numbers_.Clear();
+    else if (view_.closeControl >= 0) Activate(view_.closeControl);
+    else if (ui_.selected >= 0) ui_.selected = -1;
+    else Tell("nothing to close here", Importance::Player);
   }
 
   // UTF-8 arrives a byte at a time; a field gets whole characters.
@@ -218,14 +337,16 @@ class TerminalLoop {
     pendingText_.clear();
   }
 
-  void Report(const HandResult& r, const std::string& what) { Say(r.ok ? what : what + ": " + r.why); }
+  void Report(const HandResult& r, const std::string& what) {
+    Tell(r.ok ? what : what + ": " + r.why, Importance::Player);
+  }
 
   void Activate(int index) {
     if (index < 0 || index >= static_cast<int>(view_.controls.size())) return;
     const TerminalControl& c = view_.controls[static_cast<size_t>(index)];
     ui_.selected = index;
     if (c.kind == platform::ScreenItemKind::Slider) {
-      Say(c.label + ": < and > move it");
+      Tell(c.label + ": < and > move it", Importance::Player);
       return;
     }
     Report(PressLabel(engine_, c.tapName), "pressed " + c.label);
@@ -246,20 +367,27 @@ class TerminalLoop {
   }
 
   platform::Engine& engine_;
+  const std::string startNotice_;
   TerminalView view_;
-  TerminalUiState ui_;
+  TerminalUiState ui_;      // the game's screen
+  TerminalUiState pageUi_;  // the key list or the log tail
+  Page page_ = Page::Screen;
   NumberEntry numbers_;
+  TerminalStatus status_;
   LogTail log_;
   SoundTail sounds_;
+  SaveWatch save_;
+  size_t linksSeen_ = 0;
   std::string scene_;
   std::string pendingText_;
   double now_ = 0;
-  double statusUntil_ = 0;
   bool quit_ = false;
 };
 
 }  // namespace
 
-int RunTerminal(platform::Engine& engine) { return TerminalLoop(engine).Run(); }
+int RunTerminal(platform::Engine& engine, const std::string& startNotice) {
+  return TerminalLoop(engine, startNotice).Run();
+}
 
 }  // namespace app

@@ -2,6 +2,8 @@
 
 #include <curses.h>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -60,6 +62,7 @@ KeyAction MapKey(int key, bool typingIntoField) {
     }
     return {};
   }
+  if (key == KEY_BACKSPACE || key == kDelete || key == kCtrlH) return Of(KeyKind::Backspace);
   if (key >= '0' && key <= '9') {
     KeyAction a = Of(KeyKind::Digit);
     a.digit = key - '0';
@@ -77,42 +80,84 @@ KeyAction MapKey(int key, bool typingIntoField) {
     case 'l': case 'L': return SwipeOf(ScriptSide::Right, ScriptDirection::Right);
     case 'o': case 'O': return TapOf(ScriptSide::Right);
     case 'q': case 'Q': return Of(KeyKind::Quit);
+    case 't': case 'T': return Of(KeyKind::LogTail);
+    case '?': return Of(KeyKind::KeyHelp);
     case '<': case ',': return Of(KeyKind::SliderDown);
     case '>': case '.': return Of(KeyKind::SliderUp);
     default: return {};
   }
 }
 
-const char* KeyLegend(int width) {
-  static const char* const kLegends[] = {
-      "1-9/arrows+Enter press | left: WASD swipe, E/Space tap | right: IJKL swipe, O tap | q quit",
-      "1-9/arrows+Enter press | L: WASD swipe E/Spc tap | R: IJKL swipe O tap | q quit",
-      "1-9 press | WASD+E left | IJKL+O right | q quit",
-      "1-9 WASD/E IJKL/O q",
+namespace {
+// Legends from the fullest to the shortest; the first that fits the width is drawn.
+const std::vector<std::vector<std::string>>& Legends() {
+  static const std::vector<std::vector<std::string>> kLegends = {
+      {"1-9 press  Tab/arrows select  Enter press  < > slider  PgUp/PgDn page  ? keys",
+       "left: WASD swipe, E tap  right: IJKL swipe, O tap  Esc close  t log  q quit"},
+      {"1-9 press  Tab/arrows select  Enter  < > slider  PgUp/PgDn  ? keys",
+       "L: WASD swipe E/Spc tap  R: IJKL swipe O tap  Esc close  t log  q quit"},
+      {"1-9/arrows+Enter press | L: WASD swipe E/Spc tap | R: IJKL swipe O tap | q quit"},
+      {"1-9 press | WASD+E left | IJKL+O right | ? keys | q quit"},
+      {"1-9 WASD/E IJKL/O ? q"},
   };
-  for (const char* l : kLegends) {
-    int n = 0;
-    while (l[n]) ++n;
-    if (n <= width) return l;
+  return kLegends;
+}
+// Below this height the legend takes one line, so the screen keeps some room.
+constexpr int kTwoLineLegendHeight = 16;
+
+int Widest(const std::vector<std::string>& lines) {
+  size_t w = 0;
+  for (const std::string& l : lines) w = std::max(w, l.size());
+  return static_cast<int>(w);
+}
+}  // namespace
+
+std::vector<std::string> KeyLegend(int width, int height) {
+  if (height < 2) return {};
+  for (const std::vector<std::string>& legend : Legends()) {
+    if (legend.size() > 1 && height < kTwoLineLegendHeight) continue;
+    if (Widest(legend) <= width) return legend;
   }
-  return "";
+  return {""};
 }
 
-int NumberEntry::Digit(int digit, int buttonCount, double now) {
-  if (buttonCount <= 0) return 0;
-  int number = (count_ == buttonCount ? pending_ : 0) * 10 + digit;
+std::vector<std::string> KeyHelp() {
+  return {
+      "1-9            press the control with that number; with ten or more, type its",
+      "               digits (it presses once no longer number fits, or on Enter)",
+      "Tab, arrows    select the next or previous control; Enter presses it",
+      "W A S D        swipe up, left, down, right on the left half of the screen",
+      "Space, E       tap on the left half",
+      "I J K L        swipe up, left, down, right on the right half",
+      "O              tap on the right half (so does Enter when nothing is selected)",
+      "< > (or , .)   move the selected slider down or up a tenth",
+      "PgUp, PgDn     the previous or next page of a long screen",
+      "Esc            leave the text field, close the top dialog or panel (as its",
+      "               close, no or OK button would), or clear the selection",
+      "t              the log tail: what the game wrote to its log; t or Esc returns",
+      "?              this list; ? or Esc returns",
+      "q, Ctrl-C      quit",
+      "In a text field every printable key types; Backspace erases; Enter or Esc ends it.",
+  };
+}
+
+NumberEntry::Result NumberEntry::Digit(int digit, int controlCount) {
+  Result r;
+  const int number = (count_ == controlCount ? pending_ : 0) * 10 + digit;
   pending_ = 0;
-  count_ = buttonCount;
-  if (number <= 0 || number > buttonCount) return 0;
-  if (number * 10 > buttonCount) return number;  // no longer number starts like this one
-  pending_ = number;
-  since_ = now;
-  return 0;
+  count_ = controlCount;
+  r.number = number;
+  if (number <= 0 || number > controlCount) {
+    r.unknown = true;
+    return r;
+  }
+  if (number * 10 > controlCount) r.press = number;  // no longer number starts like this one
+  else pending_ = number;
+  return r;
 }
 
-int NumberEntry::Poll(double now) {
-  if (pending_ == 0 || now - since_ + 1e-9 < kWaitSeconds) return 0;
-  int n = pending_;
+int NumberEntry::Enter() {
+  const int n = pending_;
   pending_ = 0;
   return n;
 }

@@ -3,23 +3,33 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/PlayerText.h"
 #include "app/TerminalKeys.h"
-#include "platform/core/Format.h"
 #include "platform/core/Application.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Selectable.h"
 
 namespace app {
 
 namespace {
 
+using platform::GameObject;
 using platform::ScreenItem;
 using platform::ScreenItemKind;
 
+constexpr const char* kTitle = "Torvaline";
 // Texts whose centre is this high up the screen belong to the header (title bars, HUD counters).
 constexpr float kHeaderBand = 0.88f * platform::Application::kReferenceHeight;
 // Items whose centres are this close in height share a terminal line.
 constexpr float kSameLine = 45;
 constexpr int kBarCells = 10;
+// A slider over a span this wide shows its value beside the bar (a weight, a count).
+constexpr float kValueSpan = 10;
 constexpr const char* kColumnGap = "   ";
+constexpr const char* kCovered = "-- covered --";
+constexpr const char* kMoreAbove = "-- more above (PgUp) --";
+constexpr const char* kMoreBelow = "-- more below (PgDn) --";
 
 std::string Bar(float fraction) {
   fraction = std::clamp(fraction, 0.0f, 1.0f);
@@ -27,48 +37,100 @@ std::string Bar(float fraction) {
   return "[" + std::string(static_cast<size_t>(full), '#') + std::string(static_cast<size_t>(kBarCells - full), '-') + "]";
 }
 
-std::string SpriteFileName(const std::string& sprite) {
-  size_t slash = sprite.rfind('/');
-  return slash == std::string::npos ? sprite : sprite.substr(slash + 1);
-}
-
 std::string Number(int controlIndex) { return controlIndex < 0 ? "[-]" : "[" + std::to_string(controlIndex + 1) + "]"; }
 
-std::string ItemText(const ScreenItem& i, int controlIndex) {
-  switch (i.kind) {
-    case ScreenItemKind::Text: return i.label;
-    case ScreenItemKind::Image: {
-      // A picture reads as its file name ("<MoveLeftUp>"); a filled bar also names its picture,
-      // which may stand for its colour ("TimerImage [###-------] <CountdownGreen>").
-      std::string picture = i.sprite.empty() ? "" : "<" + SpriteFileName(i.sprite) + ">";
-      if (i.filled) return i.label + " " + Bar(i.fillAmount) + (picture.empty() ? "" : " " + picture);
-      return picture.empty() ? "<" + i.label + ">" : picture;
-    }
-    case ScreenItemKind::Button: {
-      std::string s = Number(controlIndex) + " " + i.label;
-      if (!i.details.empty()) {
-        s += " (";
-        for (size_t d = 0; d < i.details.size(); ++d) s += (d ? ", " : "") + i.details[d];
-        s += ")";
-      }
-      return s;
-    }
-    case ScreenItemKind::Toggle: return Number(controlIndex) + (i.isOn ? " [x] " : " [ ] ") + i.label;
-    case ScreenItemKind::Slider: {
-      float span = i.maxValue - i.minValue;
-      float t = span > 0 ? (i.value - i.minValue) / span : 0;
-      return Number(controlIndex) + " " + i.label + " " + Bar(t) + " " + platform::Format::General(i.value);
-    }
-    case ScreenItemKind::InputField:
-      return Number(controlIndex) + " " + i.label + ": [" + i.text + (i.focused ? "_" : "") + "]";
-  }
-  return i.label;
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
 }
 
-struct Placed {
-  const ScreenItem* item;
-  bool upper;  // in a dialog layer or above
+// The object of the enabled control at or above `g` (the one that owns its texts and pictures).
+const GameObject* OwningControl(const GameObject* g) {
+  for (; g; g = g->Parent())
+    for (platform::Selectable* s : g->GetComponents<platform::Selectable>())
+      if (s->IsActiveAndEnabled()) return g;
+  return nullptr;
+}
+
+// A control's pictures a player must see: the described images it owns, switched on. Their
+// opacity is not asked, so a flashing marker stays in place and the line never moves.
+struct Pictures {
+  std::string own;                  // the picture on the control itself (a head icon's sprite)
+  std::vector<std::string> badges;  // markers on it, in player words
 };
+
+Pictures PicturesOf(const ScreenItem& control) {
+  Pictures p;
+  const GameObject* g = control.object.get();
+  if (!g) return p;
+  for (platform::Image* im : g->GetComponentsInChildren<platform::Image>()) {
+    if (!im->enabled() || !im->describe || OwningControl(&im->gameObject()) != g) continue;
+    const std::string sprite = im->SpriteName();
+    if (&im->gameObject() == g) {
+      if (!sprite.empty()) p.own = PlayerText::Words(sprite);
+      continue;
+    }
+    std::string word = PlayerText::Words(sprite.empty() ? im->gameObject().name : sprite);
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    bool said = SameIgnoringCase(word, control.label);
+    for (const std::string& d : control.details) said = said || SameIgnoringCase(word, d);
+    if (!said && std::find(p.badges.begin(), p.badges.end(), word) == p.badges.end()) p.badges.push_back(word);
+  }
+  return p;
+}
+
+// A control's label in player words: its text, else its picture, else its object's name.
+std::string ControlLabel(const ScreenItem& i, const Pictures& pictures) {
+  if (i.label != i.name) return i.label;
+  return pictures.own.empty() ? PlayerText::Words(i.name) : pictures.own;
+}
+
+std::string TextLabel(const ScreenItem& i) {
+  if (!PlayerText::IsCounterText(i.label)) return i.label;
+  const std::string meaning = PlayerText::CounterMeaning(i.name);
+  return meaning.empty() ? i.label : meaning + " " + i.label;
+}
+
+std::string SliderText(const ScreenItem& i, const std::string& label) {
+  const float span = i.maxValue - i.minValue;
+  std::string s = label + " " + Bar(span > 0 ? (i.value - i.minValue) / span : 0);
+  if (span >= kValueSpan) s += " " + platform::Format::F0(i.value);
+  return s;
+}
+
+std::string ControlText(const ScreenItem& i, int controlIndex, const std::string& label, const Pictures& pictures) {
+  std::string s;
+  switch (i.kind) {
+    case ScreenItemKind::Button: s = Number(controlIndex) + " " + label; break;
+    case ScreenItemKind::Toggle: s = Number(controlIndex) + (i.isOn ? " [x] " : " [ ] ") + label; break;
+    case ScreenItemKind::Slider:
+      // A slider no one can move is a gauge: no number.
+      s = (i.interactable ? Number(controlIndex) + " " : "") + SliderText(i, label);
+      break;
+    case ScreenItemKind::InputField:
+      s = Number(controlIndex) + " " + label + ": [" + i.text + (i.focused ? "_" : "") + "]";
+      break;
+    default: s = label; break;
+  }
+  std::vector<std::string> notes = i.details;
+  notes.insert(notes.end(), pictures.badges.begin(), pictures.badges.end());
+  if (!notes.empty()) {
+    s += " (";
+    for (size_t d = 0; d < notes.size(); ++d) s += (d ? ", " : "") + notes[d];
+    s += ")";
+  }
+  return s;
+}
+
+// The picture as a player reads it ("<left up>" for a move tile); "" for one that is only a patch
+// of colour. A filled bar also names its picture, which may stand for its colour
+// ("timer [###-------] <countdown green>").
+std::string ImageText(const ScreenItem& i) {
+  const std::string picture = i.sprite.empty() ? "" : "<" + PlayerText::Words(i.sprite) + ">";
+  if (i.filled) return PlayerText::Words(i.label) + " " + Bar(i.fillAmount) + (picture.empty() ? "" : " " + picture);
+  return picture;
+}
 
 // Reading order: top to bottom, then left to right, with items of one height on one line.
 std::vector<std::vector<const ScreenItem*>> ReadingRows(std::vector<const ScreenItem*> items) {
@@ -88,32 +150,61 @@ std::vector<std::vector<const ScreenItem*>> ReadingRows(std::vector<const Screen
   return rows;
 }
 
-void AddRows(TerminalView& view, const std::vector<const ScreenItem*>& items, LineStyle style) {
+void AddPlainRow(TerminalView& view, std::string text, LineStyle style) {
+  TerminalView::Row r;
+  r.segments.push_back({std::move(text), style});
+  r.controls.push_back(-1);
+  view.rows.push_back(std::move(r));
+}
+
+void AddBlock(TerminalView& view, const std::vector<const ScreenItem*>& items, LineStyle style, bool top) {
+  int bestClose = -1;
   for (const auto& row : ReadingRows(items)) {
     TerminalView::Row r;
     for (const ScreenItem* i : row) {
+      std::string text;
       int index = -1;
-      if (i->IsControl() && i->pressable) {
-        index = static_cast<int>(view.controls.size());
-        TerminalControl c;
-        c.kind = i->kind;
-        c.tapName = i->TapName();
-        c.label = i->label;
-        c.center = i->center;
-        c.rect = i->rect;
-        c.value = i->value;
-        c.minValue = i->minValue;
-        c.maxValue = i->maxValue;
-        c.focused = i->focused;
-        if (c.focused) view.focusedField = index;
-        view.controls.push_back(std::move(c));
+      if (i->IsControl()) {
+        const Pictures pictures = PicturesOf(*i);
+        const std::string label = ControlLabel(*i, pictures);
+        if (i->pressable) {
+          index = static_cast<int>(view.controls.size());
+          TerminalControl c;
+          c.kind = i->kind;
+          c.tapName = i->TapName();
+          c.label = label;
+          c.center = i->center;
+          c.rect = i->rect;
+          c.value = i->value;
+          c.minValue = i->minValue;
+          c.maxValue = i->maxValue;
+          c.focused = i->focused;
+          if (c.focused) view.focusedField = index;
+          const int rank = PlayerText::CloseRank(i->label);
+          if (top && rank >= 0 && (bestClose < 0 || rank < bestClose)) {
+            bestClose = rank;
+            view.closeControl = index;
+          }
+          view.controls.push_back(std::move(c));
+        }
+        text = ControlText(*i, index, label, pictures);
+      } else {
+        text = i->kind == ScreenItemKind::Text ? TextLabel(*i) : ImageText(*i);
       }
-      const bool dim = i->IsControl() && !i->pressable;
-      r.segments.push_back({ItemText(*i, index), dim ? LineStyle::Dim : style});
+      if (text.empty()) continue;
+      // Texts may come from a stored name: nothing in them may drive the terminal.
+      text = platform::Format::ControlsEscaped(text);
+      const bool dim = i->IsControl() && !i->pressable && style != LineStyle::Dim;
+      r.segments.push_back({std::move(text), dim ? LineStyle::Dim : style});
       r.controls.push_back(index);
     }
-    view.rows.push_back(std::move(r));
+    if (!r.segments.empty()) view.rows.push_back(std::move(r));
   }
+}
+
+bool IsPartOfControl(const ScreenItem& i) {
+  const GameObject* g = i.object.get();
+  return g && OwningControl(g) != nullptr;
 }
 
 size_t CharBytes(unsigned char lead) {
@@ -138,61 +229,11 @@ TerminalLine Single(const std::string& text, LineStyle style, int width) {
   return l;
 }
 
-}  // namespace
-
-int TextColumns(const std::string& s) {
-  int n = 0;
-  for (size_t i = 0; i < s.size(); i += CharBytes(static_cast<unsigned char>(s[i]))) ++n;
-  return n;
-}
-
-std::string CutToColumns(const std::string& s, int columns) {
-  size_t i = 0;
-  for (int n = 0; i < s.size() && n < columns; ++n) i += CharBytes(static_cast<unsigned char>(s[i]));
-  return s.substr(0, std::min(i, s.size()));
-}
-
-TerminalView BuildTerminalView(const platform::ScreenModel& model, const std::string& sceneName) {
-  TerminalView view;
-  int dialogLayer = -1;
-  for (size_t l = 0; l < model.layers.size(); ++l)
-    for (const ScreenItem& i : model.layers[l].items)
-      if (i.blocker) dialogLayer = static_cast<int>(l);
-  view.dialog = dialogLayer >= 0;
-
-  std::vector<const ScreenItem*> upper, lower;
-  std::string header = sceneName;
-  for (size_t l = 0; l < model.layers.size(); ++l)
-    for (const ScreenItem& i : model.layers[l].items) {
-      if (i.blocker || !i.visible) continue;
-      const bool isUpper = view.dialog && static_cast<int>(l) >= dialogLayer;
-      if (!isUpper && i.kind == ScreenItemKind::Text && i.center.y >= kHeaderBand) {
-        header += (header.empty() ? "" : " | ") + i.label;
-        continue;
-      }
-      (isUpper ? upper : lower).push_back(&i);
-    }
-  view.header = header;
-  AddRows(view, upper, LineStyle::Emphasis);
-  if (view.dialog && !lower.empty()) {
-    TerminalView::Row sep;
-    sep.segments.push_back({"-- under the dialog --", LineStyle::Dim});
-    sep.controls.push_back(-1);
-    view.rows.push_back(std::move(sep));
-  }
-  AddRows(view, lower, view.dialog ? LineStyle::Dim : LineStyle::Normal);
-  return view;
-}
-
-std::vector<TerminalLine> ComposeTerminal(const TerminalView& view, TerminalUiState& ui, int width, int height) {
-  std::vector<TerminalLine> out;
-  width = std::max(width, 0);
-  if (height <= 0) return out;
-  if (ui.selected >= static_cast<int>(view.controls.size())) ui.selected = -1;
-
-  // Body lines: each row wrapped to the width at segment boundaries.
+// Body lines: each row wrapped to the width at segment boundaries; a segment wider than the
+// terminal is cut.
+std::vector<TerminalLine> BodyLines(const TerminalView& view, const TerminalUiState& ui, int width, int& selectedLine) {
   std::vector<TerminalLine> body;
-  int selectedLine = -1;
+  selectedLine = -1;
   for (const TerminalView::Row& row : view.rows) {
     TerminalLine line;
     int used = 0;
@@ -212,32 +253,115 @@ std::vector<TerminalLine> ComposeTerminal(const TerminalView& view, TerminalUiSt
     }
     body.push_back(std::move(line));
   }
+  return body;
+}
+
+}  // namespace
+
+int TextColumns(const std::string& s) {
+  int n = 0;
+  for (size_t i = 0; i < s.size(); i += CharBytes(static_cast<unsigned char>(s[i]))) ++n;
+  return n;
+}
+
+std::string CutToColumns(const std::string& s, int columns) {
+  size_t i = 0;
+  for (int n = 0; i < s.size() && n < columns; ++n) i += CharBytes(static_cast<unsigned char>(s[i]));
+  return s.substr(0, std::min(i, s.size()));
+}
+
+TerminalView BuildTerminalView(const platform::ScreenModel& model) {
+  // Blocks in draw order: each blocker starts one over everything drawn before it.
+  std::vector<std::vector<const ScreenItem*>> blocks(1);
+  for (const platform::ScreenLayer& layer : model.layers)
+    for (const ScreenItem& i : layer.items) {
+      if (i.blocker) blocks.emplace_back();
+      else if (i.visible && !(i.kind == ScreenItemKind::Image && IsPartOfControl(i))) blocks.back().push_back(&i);
+    }
+  const size_t top = blocks.size() - 1;
+
+  TerminalView view;
+  view.header = kTitle;
+  view.coveredBlocks = static_cast<int>(top);
+  // The texts along the top (the place, the counters) head the page, unless the top panel owns them.
+  for (size_t b = 0; b < blocks.size(); ++b) {
+    if (b == top && top > 0) continue;
+    std::vector<const ScreenItem*> header;
+    auto& items = blocks[b];
+    for (auto it = items.begin(); it != items.end();) {
+      if ((*it)->kind == ScreenItemKind::Text && (*it)->center.y >= kHeaderBand) {
+        header.push_back(*it);
+        it = items.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    std::stable_sort(header.begin(), header.end(),
+                     [](const ScreenItem* a, const ScreenItem* c) { return a->center.x < c->center.x; });
+    for (const ScreenItem* i : header) view.header += " | " + platform::Format::ControlsEscaped(TextLabel(*i));
+  }
+
+  for (size_t b = blocks.size(); b-- > 0;) {
+    const bool isTop = b == top;
+    if (!isTop) AddPlainRow(view, kCovered, LineStyle::Dim);
+    AddBlock(view, blocks[b], isTop ? (top > 0 ? LineStyle::Emphasis : LineStyle::Normal) : LineStyle::Dim, isTop);
+  }
+  return view;
+}
+
+TerminalView TextView(const std::string& title, const std::vector<std::string>& lines) {
+  TerminalView view;
+  view.header = std::string(kTitle) + " | " + title;
+  for (const std::string& l : lines) AddPlainRow(view, l, LineStyle::Normal);
+  return view;
+}
+
+std::vector<TerminalLine> ComposeTerminal(const TerminalView& view, TerminalUiState& ui, int width, int height) {
+  std::vector<TerminalLine> out;
+  width = std::max(width, 0);
+  if (height <= 0) return out;
+  if (ui.selected >= static_cast<int>(view.controls.size())) ui.selected = -1;
+
+  int selectedLine = -1;
+  const std::vector<TerminalLine> body = BodyLines(view, ui, width, selectedLine);
+  const std::vector<std::string> legend = KeyLegend(width, height);
 
   out.push_back(Single(view.header, LineStyle::Header, width));
-  const int bodyHeight = height - 3;
+  const int bodyHeight = height - 2 - static_cast<int>(legend.size());
   if (bodyHeight > 0) {
     const int total = static_cast<int>(body.size());
     const bool scrolls = total > bodyHeight;
     // With a scrolling body the first and last lines say there is more.
-    const int window = scrolls ? std::max(1, bodyHeight - 2) : bodyHeight;
+    const bool marks = scrolls && bodyHeight >= 3;
+    const int window = marks ? bodyHeight - 2 : bodyHeight;
+    ui.page = window;
     if (selectedLine >= 0) {
       if (selectedLine < ui.scroll) ui.scroll = selectedLine;
       if (selectedLine >= ui.scroll + window) ui.scroll = selectedLine - window + 1;
     }
     ui.scroll = std::clamp(ui.scroll, 0, std::max(0, total - window));
-    if (scrolls && bodyHeight >= 3)
-      out.push_back(Single(ui.scroll > 0 ? "-- more above (PgUp) --" : "", LineStyle::Dim, width));
+    if (marks) out.push_back(Single(ui.scroll > 0 ? kMoreAbove : "", LineStyle::Dim, width));
     for (int i = 0; i < window; ++i) {
-      int at = ui.scroll + i;
+      const int at = ui.scroll + i;
       out.push_back(at < total ? body[static_cast<size_t>(at)] : TerminalLine{});
     }
-    if (scrolls && bodyHeight >= 3)
-      out.push_back(Single(ui.scroll + window < total ? "-- more below (PgDn) --" : "", LineStyle::Dim, width));
+    if (marks) out.push_back(Single(ui.scroll + window < total ? kMoreBelow : "", LineStyle::Dim, width));
   }
   if (height >= 3) out.push_back(Single(ui.status, LineStyle::Status, width));
-  if (height >= 2) out.push_back(Single(KeyLegend(width), LineStyle::Legend, width));
+  for (const std::string& l : legend)
+    if (static_cast<int>(out.size()) < height) out.push_back(Single(l, LineStyle::Legend, width));
   out.resize(static_cast<size_t>(height));
   return out;
+}
+
+void PageDown(TerminalUiState& ui) {
+  ui.scroll += std::max(1, ui.page);
+  ui.selected = -1;
+}
+
+void PageUp(TerminalUiState& ui) {
+  ui.scroll = std::max(0, ui.scroll - std::max(1, ui.page));
+  ui.selected = -1;
 }
 
 std::string LinesToText(const std::vector<TerminalLine>& lines) {

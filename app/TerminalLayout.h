@@ -1,14 +1,18 @@
 #pragma once
-// Lays the screen description out as terminal lines, apart from ncurses so it can be checked:
-//   line 0        the header: the scene, then the texts along the top of the screen (title, HUD)
-//   the body      items in reading order (top to bottom, left to right; items at one height share
-//                 a line). When a layer holds a full-screen blocker (a dialog), that layer and the
-//                 ones above come first, emphasised, and what lies under them follows, dimmed.
+// Lays the screen description out as terminal lines for a player, apart from ncurses so it can be
+// checked:
+//   the header    "Torvaline", then the texts along the top of the screen (the place's title, the
+//                 HUD counters with what they count: "energy 100%", "coins 120")
+//   the body      the screen as blocks, topmost first. A full-screen blocker (the back of a
+//                 dialog or a panel) starts a new block over everything drawn before it; the top
+//                 block is drawn plainly, the covered ones dimmed below a "-- covered --" line.
+//                 Within a block, items are in reading order (items at one height share a line).
 //                 Controls a person could press now are numbered: [1] PLAY, [2] [x] Sound,
-//                 [3] Volume [#####-----] 0.5, [4] Name: [text]; the others show [-].
-//   line h-2      the status line (a transient message)
-//   line h-1      the key legend
-// Long bodies scroll; every line is cut to the width.
+//                 [3] Volume [#####-----], [4] Name: [text]; the others show [-]. Controls
+//                 without text read as their picture or name in player words ("[5] food"), and
+//                 a control's markers follow it steadily ("[1] MENU (new)"), flashing or not.
+//   the status    a passing message, then the key legend (two lines where the terminal is tall).
+// Long bodies page by whole windows: no line is skipped. Every line is cut to the width.
 #include <string>
 #include <vector>
 
@@ -28,7 +32,7 @@ using TerminalLine = std::vector<LineSegment>;
 struct TerminalControl {
   platform::ScreenItemKind kind = platform::ScreenItemKind::Button;
   std::string tapName;  // as TapLabel takes it
-  std::string label;
+  std::string label;    // in player words
   platform::Vector2 center;
   platform::Rect rect;
   float value = 0, minValue = 0, maxValue = 0;
@@ -43,21 +47,27 @@ struct TerminalView {
     std::vector<int> controls;  // the index into `controls` of each segment, -1 for none
   };
   std::vector<Row> rows;
-  bool dialog = false;
+  int coveredBlocks = 0;  // blocks under the top one
   int focusedField = -1;  // index into controls
+  int closeControl = -1;  // what Esc presses: the top block's close (or no, back, OK) button
 };
 
-TerminalView BuildTerminalView(const platform::ScreenModel& model, const std::string& sceneName);
+TerminalView BuildTerminalView(const platform::ScreenModel& model);
+// A page of plain lines (the key help, the log tail) laid out like a screen.
+TerminalView TextView(const std::string& title, const std::vector<std::string>& lines);
 
 struct TerminalUiState {
   int selected = -1;  // index into the view's controls, -1 for none
   int scroll = 0;     // first body line shown
+  int page = 1;       // body lines a page shows, as last composed (PgUp and PgDn move by it)
   std::string status;
 };
 
 // Exactly `height` lines, none wider than `width` columns. Keeps the selected control in sight
-// (adjusting `ui.scroll`).
+// (adjusting `ui.scroll`) and records the page size in `ui.page`.
 std::vector<TerminalLine> ComposeTerminal(const TerminalView& view, TerminalUiState& ui, int width, int height);
+void PageDown(TerminalUiState& ui);
+void PageUp(TerminalUiState& ui);
 
 // Text columns of a UTF-8 string (one per character), and the string cut to `columns`.
 int TextColumns(const std::string& utf8);

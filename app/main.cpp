@@ -2,23 +2,27 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
 
+#include "app/AssetLocation.h"
 #include "app/Cli.h"
-#include "app/PrefsCommand.h"
 #include "app/DemoScene.h"
-#include "scenes/Scenes.h"
+#include "app/PrefsCommand.h"
+#include "app/SaveNotice.h"
 #include "app/ScriptRunner.h"
 #include "app/Terminal.h"
+#include "platform/core/Assets.h"
 #include "platform/core/DataDir.h"
-#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/WallClock.h"
+#include "platform/scene/Engine.h"
+#include "scenes/Scenes.h"
 
 namespace {
 
@@ -42,22 +46,43 @@ bool StartFirstScene(platform::Engine& engine, const std::optional<std::string>&
   return true;
 }
 
-bool ReadFile(const std::string& name, std::string& text) {
+// The script's text; false with the reason in `why` when it cannot be read (a folder included).
+bool ReadScript(const std::string& name, std::string& text, std::string& why) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(name, ec)) {
+    why = "it is a folder";
+    return false;
+  }
   std::ifstream in(name, std::ios::binary);
-  if (!in) return false;
+  if (!in) {
+    why = std::filesystem::exists(name, ec) ? "it cannot be opened" : "no such file";
+    return false;
+  }
   std::ostringstream s;
-  s << in.rdbuf();
+  if (in.peek() != std::ifstream::traits_type::eof()) s << in.rdbuf();
+  if (in.bad()) {
+    why = "reading it failed";
+    return false;
+  }
   text = s.str();
-  return !in.bad();
+  return true;
 }
 
 int Play(const app::CommandLine& line) {
   const app::FrontEnd frontEnd = app::ChooseFrontEnd(line, ::isatty(0) == 1, ::isatty(1) == 1);
-  std::string scriptText;
-  if (frontEnd == app::FrontEnd::ScriptFile && !ReadFile(*line.script, scriptText)) {
-    std::cerr << "torvaline: cannot read script '" << *line.script << "'\n";
+  std::string scriptText, why;
+  if (frontEnd == app::FrontEnd::ScriptFile && !ReadScript(*line.script, scriptText, why)) {
+    std::cerr << "torvaline: cannot read script '" << *line.script << "': " << why << "\n";
     return app::kScriptError;
   }
+  // Without its content the game would start half-empty and could store a save that lost its
+  // starter items, so it stops here, before the save is opened.
+  const app::AssetRootResult assets = app::FindAssetRoot(app::DefaultAssetSearch());
+  if (!assets.Found()) {
+    std::cerr << "torvaline: " << assets.error << "\n";
+    return app::kScriptError;
+  }
+  platform::Assets::SetRoot(assets.root);
   // Headless runs are repeatable: the same script and seed give the same output.
   if (line.seed) platform::Random::Seed(*line.seed);
   else if (frontEnd == app::FrontEnd::Terminal)
@@ -66,11 +91,14 @@ int Play(const app::CommandLine& line) {
 
   platform::Log::SetCapture(true);  // the front ends read new log lines from the capture
   platform::Engine engine(platform::EngineConfig{platform::ResolveDataDir(line.dataDir), true});
+  platform::Debug::Log("Assets: " + assets.root.string());
+  const std::string unsaved = app::UnsavedProgressNotice(engine.settings());
   int code = app::kScriptOk;
   if (frontEnd == app::FrontEnd::Terminal) {
     if (!StartFirstScene(engine, line.scene)) return app::kScriptError;
-    code = app::RunTerminal(engine);
+    code = app::RunTerminal(engine, unsaved);
   } else {
+    if (!unsaved.empty()) std::cerr << "torvaline: " << unsaved << "\n";
     // The wall clock starts at the real moment and then follows the simulated clock, so a
     // script's `wait 3600` is an hour for the game's timers too.
     const platform::WallClock real;

@@ -22,7 +22,9 @@ namespace torvaline {
 namespace {
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kBackgroundAlpha = 0.996f;
-constexpr float kGrowSeconds = 0.2f;
+// The box grows from the first frame while the background darkens, so its buttons are seen, and
+// can be tapped, from the moment the dialog exists; it is whole when the opening ends.
+constexpr float kGrowSeconds = 0.4f;
 }  // namespace
 
 void PopUp::Show() {
@@ -37,16 +39,12 @@ void PopUp::Show() {
             colorBackground.a = a;
             if (Image* bg = ImageBackground.get()) bg->color = colorBackground;
           })
-      .SetLink(this)
-      .OnComplete([this] {
-        GameObject* box = CanvasGroupObject.get();
-        if (!box) return;
-        engine()
-            .tweens()
-            .To([box] { return box->localScale; }, [box](Vector3 s) { box->localScale = s; }, Vector3::One(),
-                kGrowSeconds)
-            .SetLink(this);
-      });
+      .SetLink(this);
+  if (box)
+    engine()
+        .tweens()
+        .To([box] { return box->localScale; }, [box](Vector3 s) { box->localScale = s; }, Vector3::One(), kGrowSeconds)
+        .SetLink(this);
 }
 
 void PopUp::Close() { Destroy(&gameObject()); }

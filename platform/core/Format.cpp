@@ -35,4 +35,43 @@ std::string General(double v) {
   return std::string(buf.data(), r.ptr);
 }
 
+namespace {
+// `text` with its control characters escaped; `quotes` escapes '"' and '\\' too.
+std::string Escape(std::string_view text, bool quotes) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    // U+0080-U+009F is 0xC2 0x80-0x9F in UTF-8; some terminals obey those as controls.
+    const bool c1 = c == 0xC2 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80;
+    std::array<char, 8> buf{};
+    if (c1) {
+      std::snprintf(buf.data(), buf.size(), "\\u%04x", static_cast<unsigned char>(text[++i]));
+      out += buf.data();
+      continue;
+    }
+    switch (c) {
+      case '"': out += quotes ? "\\\"" : "\""; continue;
+      case '\\': out += quotes ? "\\\\" : "\\"; continue;
+      case '\n': out += "\\n"; continue;
+      case '\r': out += "\\r"; continue;
+      case '\t': out += "\\t"; continue;
+      case '\b': out += "\\b"; continue;
+      case '\f': out += "\\f"; continue;
+      default: break;
+    }
+    if (c < 0x20 || c == 0x7f) {
+      std::snprintf(buf.data(), buf.size(), "\\u%04x", c);
+      out += buf.data();
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+}  // namespace
+
+std::string ControlsEscaped(std::string_view text) { return Escape(text, false); }
+std::string JsonQuoted(std::string_view text) { return "\"" + Escape(text, true) + "\""; }
+
 }  // namespace platform::Format

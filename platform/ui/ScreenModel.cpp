@@ -180,18 +180,9 @@ void NumberSharedLabels(ScreenModel& m) {
       if (i.IsControl() && count[i.label] > 1) i.ordinal = ++seen[i.label];
 }
 
-std::string Quote(std::string_view s) {
-  std::string out = "\"";
-  for (char ch : s) {
-    if (ch == '"' || ch == '\\') out += '\\';
-    if (ch == '\n') {
-      out += "\\n";
-      continue;
-    }
-    out += ch;
-  }
-  return out + "\"";
-}
+// Stored texts (a player's name) may hold control characters; escaped, they cannot drive the
+// reader's terminal.
+std::string Quote(std::string_view s) { return Format::JsonQuoted(s); }
 
 std::string Px(float v) { return std::to_string(Mathf::RoundToInt(v)); }
 

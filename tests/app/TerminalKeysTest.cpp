@@ -67,31 +67,61 @@ TEST(TerminalKeys, SelectsPressesAndQuits) {
   EXPECT_EQ(app::MapKey('z', false).kind, KeyKind::None);
 }
 
-TEST(TerminalKeys, LegendFitsTheWidth) {
-  for (int width : {200, 80, 60, 40, 20, 5}) EXPECT_LE(std::string(app::KeyLegend(width)).size(), size_t(width));
-  EXPECT_NE(std::string(app::KeyLegend(80)).find("IJKL"), std::string::npos);
+TEST(TerminalKeys, ThePagesAndBackspaceHaveKeysOutsideAField) {
+  EXPECT_EQ(app::MapKey('t', false).kind, KeyKind::LogTail);
+  EXPECT_EQ(app::MapKey('?', false).kind, KeyKind::KeyHelp);
+  EXPECT_EQ(app::MapKey(KEY_BACKSPACE, false).kind, KeyKind::Backspace);
+  EXPECT_EQ(app::MapKey(KEY_NPAGE, false).kind, KeyKind::PageDown);
+  EXPECT_EQ(app::MapKey(KEY_PPAGE, true).kind, KeyKind::PageUp);
+  EXPECT_EQ(app::MapKey('t', true).kind, KeyKind::Character);  // a name may hold a t
 }
 
-TEST(NumberEntry, PressesAtOnceWhenNoLongerNumberCanFollow) {
-  app::NumberEntry n;
-  EXPECT_EQ(n.Digit(3, 5, 0), 3);
-  EXPECT_EQ(n.Digit(0, 5, 0), 0);  // there is no button 0
-  EXPECT_EQ(n.Digit(6, 5, 0), 0);  // nor a sixth
-  EXPECT_EQ(n.Digit(9, 9, 0), 9);
+TEST(TerminalKeys, TheLegendFitsAndATallTerminalNamesEveryKey) {
+  for (int width : {200, 80, 60, 40, 20, 5})
+    for (int height : {40, 24, 10, 2, 1})
+      for (const std::string& line : app::KeyLegend(width, height)) EXPECT_LE(line.size(), size_t(width)) << width;
+  EXPECT_TRUE(app::KeyLegend(80, 1).empty());
+  std::string legend;
+  for (const std::string& line : app::KeyLegend(80, 24)) legend += line + "\n";
+  for (const char* key : {"1-9", "Tab", "Enter", "WASD", "IJKL", "< >", "PgUp/PgDn", "Esc", "t log", "? keys", "q quit"})
+    EXPECT_NE(legend.find(key), std::string::npos) << key << " is missing from\n" << legend;
+  ASSERT_EQ(app::KeyLegend(80, 10).size(), 1u);  // a short terminal keeps its rows for the game
+  EXPECT_NE(app::KeyLegend(80, 10)[0].find("IJKL"), std::string::npos);
 }
 
-TEST(NumberEntry, WaitsForASecondDigitInALongList) {
+TEST(NumberEntry, ADigitPressesAtOnceWhenNoLongerNumberCanFollow) {
+  struct Case {
+    std::vector<int> digits;
+    int controls;
+    int press;     // of the last digit
+    bool unknown;  // the last digit made a number no control has
+    int pending;   // left waiting after it
+  };
+  const Case cases[] = {
+      {{3}, 5, 3, false, 0},      {{9}, 9, 9, false, 0},      {{0}, 5, 0, true, 0},   {{6}, 5, 0, true, 0},
+      {{1}, 12, 0, false, 1},     {{1, 2}, 12, 12, false, 0}, {{2}, 12, 2, false, 0}, {{1, 5}, 12, 0, true, 0},
+      {{1, 0}, 12, 10, false, 0}, {{1, 2}, 150, 0, false, 12}, {{1, 2, 3}, 150, 123, false, 0},
+  };
+  for (const Case& c : cases) {
+    app::NumberEntry n;
+    app::NumberEntry::Result r;
+    for (int d : c.digits) r = n.Digit(d, c.controls);
+    EXPECT_EQ(r.press, c.press) << c.digits.size() << " digits of " << c.controls;
+    EXPECT_EQ(r.unknown, c.unknown) << c.digits.size() << " digits of " << c.controls;
+    EXPECT_EQ(n.Pending(), c.pending) << c.digits.size() << " digits of " << c.controls;
+  }
+}
+
+TEST(NumberEntry, EnterPressesTheNumberTypedSoFar) {
   app::NumberEntry n;
-  EXPECT_EQ(n.Digit(1, 12, 0.0), 0);  // 1, 10, 11 or 12
-  EXPECT_EQ(n.Poll(0.5), 0);
-  EXPECT_EQ(n.Digit(2, 12, 0.6), 12);
-  EXPECT_EQ(n.Digit(2, 12, 1.0), 2);  // 20+ does not exist
-  EXPECT_EQ(n.Digit(1, 12, 2.0), 0);
-  EXPECT_EQ(n.Poll(2.0 + app::NumberEntry::kWaitSeconds), 1);
+  EXPECT_EQ(n.Enter(), 0);  // nothing typed
+  n.Digit(1, 12);
+  EXPECT_EQ(n.Enter(), 1);
   EXPECT_EQ(n.Pending(), 0);
-  EXPECT_EQ(n.Digit(1, 12, 3.0), 0);
-  EXPECT_EQ(n.Digit(5, 12, 3.1), 0);  // 15 fits no button
-  EXPECT_EQ(n.Pending(), 0);
+  // A screen that changes under a half-typed number starts the number again.
+  n.Digit(1, 12);
+  EXPECT_EQ(n.Digit(1, 14).press, 0);
+  EXPECT_EQ(n.Pending(), 1);
 }
 
 }  // namespace

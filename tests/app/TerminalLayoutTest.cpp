@@ -1,49 +1,58 @@
-// The terminal's lines drawn from the demo scene's screen description: numbering, dialogs,
-// selection, scrolling and narrow terminals.
+// The terminal's lines drawn from the screen description: numbering, stacked dialogs drawn as
+// blocks, player words instead of object names, paging with no line lost, narrow terminals.
 #include "app/TerminalLayout.h"
 
 #include <gtest/gtest.h>
 
 #include "DemoFixture.h"
 #include "app/PlayerHands.h"
+#include "hub/HubFixture.h"
+#include "platform/core/Log.h"
 
 namespace {
 
+std::vector<app::TerminalLine> Lines(const app::TerminalView& view, app::TerminalUiState& ui, int width, int height) {
+  return app::ComposeTerminal(view, ui, width, height);
+}
+
+std::string Body(const std::vector<app::TerminalLine>& lines) {
+  std::string s = app::LinesToText(lines);
+  return s.substr(s.find('\n') + 1);
+}
+
 class DemoLayout : public DemoFixture {
  protected:
-  app::TerminalView View() { return app::BuildTerminalView(platform::DescribeScreen(engine), engine.ActiveScene()); }
-  std::vector<app::TerminalLine> Lines(int width, int height) {
-    view = View();
-    return app::ComposeTerminal(view, ui, width, height);
+  std::string Text(int width, int height) {
+    view = app::BuildTerminalView(platform::DescribeScreen(engine));
+    return app::LinesToText(Lines(view, ui, width, height));
   }
-  std::string Text(int width, int height) { return app::LinesToText(Lines(width, height)); }
 
   app::TerminalView view;
   app::TerminalUiState ui;
 };
 
 TEST_F(DemoLayout, DrawsTheDemoAt80x24) {
-  std::vector<app::TerminalLine> lines = Lines(80, 24);
-  ASSERT_EQ(lines.size(), 24u);
-  const std::string text = app::LinesToText(lines);
-  EXPECT_EQ(text.substr(0, text.find('\n')), "Demo | TORVALINE DEMO");
-  for (const char* shown : {"Count: 0\n", "[1] PLUS   [2] RESET   [3] INFO\n", "[4] [x] Sound   [5] Volume [#####-----] 0.5\n",
+  const std::string text = Text(80, 24);
+  EXPECT_EQ(text.substr(0, text.find('\n')), "Torvaline | TORVALINE DEMO");
+  for (const char* shown : {"Count: 0\n", "[1] PLUS   [2] RESET   [3] INFO\n", "[4] [x] Sound   [5] Volume [#####-----]\n",
                             "[6] Name: []\n", "Last gesture: none\n"})
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
   EXPECT_NE(text.find("IJKL"), std::string::npos);
   EXPECT_EQ(view.controls.size(), 6u);
   EXPECT_EQ(view.controls[0].tapName, "PLUS");
+  EXPECT_EQ(view.closeControl, -1);  // nothing to close
 }
 
 TEST_F(DemoLayout, ADialogComesFirstAndOnlyItsButtonIsNumbered) {
   ASSERT_TRUE(app::PressLabel(engine, "INFO").ok);
   engine.Step(1.0f / 60);
   const std::string text = Text(80, 24);
-  EXPECT_LT(text.find("This is the demo dialog."), text.find("-- under the dialog --")) << text;
+  EXPECT_LT(text.find("This is the demo dialog."), text.find("-- covered --")) << text;
   EXPECT_NE(text.find("[1] OK"), std::string::npos) << text;
   EXPECT_NE(text.find("[-] PLUS   [-] RESET   [-] INFO"), std::string::npos) << text;
   ASSERT_EQ(view.controls.size(), 1u);
-  EXPECT_TRUE(view.dialog);
+  EXPECT_EQ(view.coveredBlocks, 1);
+  EXPECT_EQ(view.closeControl, 0);  // Esc presses OK
 }
 
 TEST_F(DemoLayout, TheFocusedFieldShowsItsCursor) {
@@ -55,7 +64,8 @@ TEST_F(DemoLayout, TheFocusedFieldShowsItsCursor) {
 
 TEST_F(DemoLayout, StaysWithinSmallTerminalsAndScrollsToTheSelection) {
   for (auto [w, h] : {std::pair{80, 24}, {40, 10}, {20, 6}, {10, 3}, {1, 1}, {0, 0}}) {
-    std::vector<app::TerminalLine> lines = Lines(w, h);
+    view = app::BuildTerminalView(platform::DescribeScreen(engine));
+    std::vector<app::TerminalLine> lines = Lines(view, ui, w, h);
     EXPECT_EQ(lines.size(), static_cast<size_t>(h));
     for (const app::TerminalLine& l : lines) {
       int cols = 0;
@@ -63,20 +73,35 @@ TEST_F(DemoLayout, StaysWithinSmallTerminalsAndScrollsToTheSelection) {
       EXPECT_LE(cols, w) << w << "x" << h;
     }
   }
-  // At 40x8 the body has five lines: the buttons wrap and the name field is out of sight at first.
-  std::string text = Text(40, 8);
+  // At 40x7 the body shows two of its five lines: the name field is out of sight at first.
+  std::string text = Text(40, 7);
   EXPECT_NE(text.find("-- more below (PgDn) --"), std::string::npos) << text;
   EXPECT_EQ(text.find("Name:"), std::string::npos) << text;
   ui.selected = 5;  // the name field
-  text = Text(40, 8);
+  text = Text(40, 7);
   EXPECT_NE(text.find("[6] Name: []"), std::string::npos) << text;
   EXPECT_NE(text.find("-- more above (PgUp) --"), std::string::npos) << text;
   EXPECT_GT(ui.scroll, 0);
-  bool selectedDrawn = false;
-  for (const app::TerminalLine& l : Lines(40, 8))
-    for (const app::LineSegment& s : l)
-      if (s.style == app::LineStyle::Selected) selectedDrawn = s.text == "[6] Name: []";
-  EXPECT_TRUE(selectedDrawn);
+}
+
+// Paging by whole windows: every body line is on some page, whatever the terminal's height.
+TEST_F(DemoLayout, PagesShowEveryLine) {
+  view = app::BuildTerminalView(platform::DescribeScreen(engine));
+  app::TerminalUiState full;
+  const std::string all = Body(Lines(view, full, 40, 60));
+  for (int height : {5, 6, 7, 8, 10, 12}) {
+    app::TerminalUiState paged;
+    std::string seen;
+    for (int page = 0; page < 20; ++page) {
+      seen += Body(Lines(view, paged, 40, height));
+      app::PageDown(paged);
+    }
+    for (size_t at = 0, end; (end = all.find('\n', at)) != std::string::npos; at = end + 1) {
+      const std::string line = all.substr(at, end - at);
+      if (line.empty() || line.find("1-9") != std::string::npos) continue;
+      EXPECT_NE(seen.find(line + "\n"), std::string::npos) << "\"" << line << "\" is on no page at 40x" << height;
+    }
+  }
 }
 
 TEST(TerminalText, CutsUtf8ByCharacters) {
@@ -87,3 +112,109 @@ TEST(TerminalText, CutsUtf8ByCharacters) {
 }
 
 }  // namespace
+
+namespace torvaline {
+
+// The hub as a player sees it in the terminal.
+class HubLayout : public HubFixture {
+ protected:
+  std::string Text(int width = 80, int height = 60) {
+    view = app::BuildTerminalView(platform::DescribeScreen(engine()));
+    app::TerminalUiState ui;
+    return app::LinesToText(app::ComposeTerminal(view, ui, width, height));
+  }
+  app::TerminalView view;
+};
+
+TEST_F(HubLayout, SpeaksInPlayerWordsWhileTheDescriptionKeepsItsNames) {
+  StoreRecord(0, 120, 2, 100);
+  EnterHub();
+  const std::string text = Text();
+  const std::string header = text.substr(0, text.find('\n'));
+  EXPECT_EQ(header, "Torvaline | The Beach | energy 100% | coins 120 | diamonds 2");
+  for (const char* shown : {"[2] food", "[3] hair", "[4] street workout", "level [----------]", "[1] MENU (new)"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  const std::string screen = text.substr(0, text.find("1-9 press"));  // the legend names "<" and ">"
+  for (const char* hidden : {"Sziget", "GFX/", "HeadIcon", "Slider", "NewMarker", " 0\n", "<"})
+    EXPECT_EQ(screen.find(hidden), std::string::npos) << hidden << "\n" << text;
+  // The script's description is the machine-readable view: exact names, as before.
+  const std::string description = Screen();
+  for (const char* kept : {"button \"HeadIcon1\"", "sprite \"GFX/Menu/HeadIcons/HeadIconFood\"", "slider \"SliderLevel\""})
+    EXPECT_NE(description.find(kept), std::string::npos) << kept;
+  // The player's words still press the control the description names.
+  ASSERT_GE(view.controls.size(), 2u);
+  EXPECT_EQ(view.controls[1].label, "food");
+  EXPECT_EQ(view.controls[1].tapName, "HeadIcon1");
+}
+
+// A stored name holding terminal controls (an escape sequence, a bell, a C1 control) is shown
+// escaped, in the terminal as in the script's description.
+TEST_F(HubLayout, ControlCharactersInAStoredNameNeverReachTheTerminal) {
+  StoreRecord(0);
+  std::string record = prefs().GetString("GameData");
+  const std::string plain = "\"Name\":\"Tester\"";
+  ASSERT_NE(record.find(plain), std::string::npos) << record;
+  record.replace(record.find(plain), plain.size(), "\"Name\":\"Eve\\u001b]0;owned\\u0007\u009b\"");
+  prefs().SetString("GameData", record);
+  EnterHub();
+  for (const std::string& text : {Text(), Screen()}) {
+    EXPECT_EQ(text.find('\x1b'), std::string::npos);
+    EXPECT_EQ(text.find('\a'), std::string::npos);
+    EXPECT_EQ(text.find("\xc2\x9b"), std::string::npos);
+    EXPECT_NE(text.find("Eve\\u001b]0;owned\\u0007\\u009b"), std::string::npos) << text;
+  }
+}
+
+// The marker on MENU flashes and grows; its line reads the same all the while.
+TEST_F(HubLayout, TheFlashingMarkerNeverMovesALine) {
+  StoreRecord(0);
+  EnterHub();
+  const std::string first = Text();
+  for (int frame = 0; frame < 120; ++frame) {
+    engine().Step(1.0f / 60);
+    ASSERT_EQ(Text(), first) << "frame " << frame;
+  }
+}
+
+// HOME with SETTINGS over it: whole blocks, topmost first, the covered ones after it, dimmed, and
+// only the top block's controls numbered. Esc would press its CLOSE.
+TEST_F(HubLayout, StackedPanelsAreBlocksTopmostFirst) {
+  StoreRecord(0);
+  EnterHub();
+  Tap("MENU");
+  Tap("SETTINGS");
+  const std::string text = Text();
+  const size_t settings = text.find("SETTINGS\n"), home = text.find("HOME\n"), main = text.find("MENU (new)");
+  ASSERT_NE(settings, std::string::npos) << text;
+  EXPECT_LT(settings, text.find("-- covered --")) << text;
+  EXPECT_LT(text.find("[1] [x] Sound"), text.find("[4] CLOSE")) << text;
+  EXPECT_LT(text.find("[4] CLOSE"), home) << text;
+  EXPECT_LT(home, main) << text;
+  // Each block's lines stay together: no line of HOME between SETTINGS' toggles and its CLOSE.
+  EXPECT_EQ(text.substr(settings, home - settings).find("FOOD TRUCK"), std::string::npos) << text;
+  EXPECT_NE(text.find("[-] FOOD TRUCK (NEW)"), std::string::npos) << text;
+  EXPECT_EQ(view.coveredBlocks, 2);
+  ASSERT_GE(view.closeControl, 0);
+  EXPECT_EQ(view.controls[static_cast<size_t>(view.closeControl)].tapName, "CLOSE#2");
+  bool dimmed = false;
+  app::TerminalUiState ui;
+  for (const app::TerminalLine& l : app::ComposeTerminal(view, ui, 80, 60))
+    for (const app::LineSegment& s : l) dimmed = dimmed || (s.text == "[-] FOOD TRUCK (NEW)" && s.style == app::LineStyle::Dim);
+  EXPECT_TRUE(dimmed);
+}
+
+// A locked-shop dialog over HOME: the dialog, then HOME.
+TEST_F(HubLayout, ADialogOverAPanelComesFirstAndEscPressesItsOk) {
+  StoreRecord(0);
+  EnterHub();
+  Tap("MENU");
+  hub().ShowPopUpOk("LOCKED", "Come back at level 5.");
+  engine().Advance(0.5);
+  const std::string text = Text();
+  EXPECT_LT(text.find("LOCKED"), text.find("[1] OK")) << text;
+  EXPECT_LT(text.find("[1] OK"), text.find("HOME")) << text;
+  ASSERT_EQ(view.controls.size(), 1u);
+  EXPECT_EQ(view.closeControl, 0);
+}
+
+}  // namespace torvaline

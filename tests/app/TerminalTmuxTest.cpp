@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
+#include <sstream>
 #include <thread>
 
-#include "RunCommand.h"
+#include "RoadScript.h"
+#include "platform/core/Json.h"
+#include "progress/SaveData.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
 // A wait for the program under a sanitizer on a busy machine; reached only when something is wrong.
-constexpr auto kPatience = 30s;
+constexpr auto kPatience = 40s;
 
 template <class Done>
 bool PollUntil(Done done) {
@@ -23,23 +27,35 @@ bool PollUntil(Done done) {
   return false;
 }
 
+std::vector<std::string> PaneLines(const std::string& pane) {
+  std::vector<std::string> lines;
+  std::istringstream in(pane);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
 class TmuxGame : public ::testing::Test {
  protected:
   void SetUp() override {
     if (RunCommand("tmux -V", "", 10).exitCode != 0) GTEST_SKIP() << "tmux is not installed";
     socket_ = (dir_ / "tmux.sock").string();
     data_ = (dir_ / "data").string();
-    // The pane's shell writes the game's exit code where the test can read it.
-    // A UTF-8 locale, as a player's terminal has, so accented names are drawn as characters.
-    const std::string game = "LC_ALL=C.UTF-8 " + ShellQuoted(TORVALINE_BINARY) + " --scene Demo --data-dir " +
-                             ShellQuoted(data_) + "; echo $? > " + ShellQuoted((dir_ / "exit").string());
-    CommandResult r = Tmux("new-session -d -x 80 -y 24 -s game " + ShellQuoted(game));
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    started_ = true;
   }
   void TearDown() override {
     if (started_) Tmux("kill-server");
   }
+
+  // Starts the game in an 80x24 pane with `args`; `env` goes before the command.
+  void Start(const std::string& args, const std::string& env = "") {
+    // The pane's shell writes the game's exit code where the test can read it.
+    // A UTF-8 locale, as a player's terminal has, so accented names are drawn as characters.
+    const std::string game = "LC_ALL=C.UTF-8 " + env + " " + ShellQuoted(TORVALINE_BINARY) + " " + args +
+                             "; echo $? > " + ShellQuoted((dir_ / "exit").string()) + "; sleep 60";
+    CommandResult r = Tmux("new-session -d -x 80 -y 24 -s game " + ShellQuoted(game));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    started_ = true;
+  }
+  std::string DataDir() const { return " --data-dir " + ShellQuoted(data_); }
 
   CommandResult Tmux(const std::string& args) {
     // A terminal type tmux knows, whatever the environment (CI may have none).
@@ -67,7 +83,7 @@ class TmuxGame : public ::testing::Test {
   }
 
   std::string Pref(const std::string& key) {
-    return RunCommand(ShellQuoted(TORVALINE_BINARY) + " prefs get " + key + " --data-dir " + ShellQuoted(data_)).out;
+    return RunCommand(ShellQuoted(TORVALINE_BINARY) + " prefs get " + key + DataDir()).out;
   }
 
   TempDir dir_{"torvaline-tmux"};
@@ -76,26 +92,37 @@ class TmuxGame : public ::testing::Test {
 };
 
 TEST_F(TmuxGame, PressesButtonsSwipesTypesAndQuits) {
+  Start("--scene Demo" + DataDir());
   std::string pane = WaitFor("[1] PLUS");
-  EXPECT_NE(pane.find("Demo | TORVALINE DEMO"), std::string::npos) << pane;
+  EXPECT_NE(pane.find("Torvaline | TORVALINE DEMO"), std::string::npos) << pane;
   EXPECT_NE(pane.find("IJKL swipe"), std::string::npos) << pane;
 
   Press("1", "Count: 1");
   Press("w", "Last gesture: left swipe Up");
   Press("l", "Last gesture: right swipe Right");
   Press("o", "Last gesture: right tap");
+  Press("9", "no control 9 here (controls are 1-6)");
 
   // A dialog takes the numbers; its button is pressed with the arrow keys and Enter.
-  pane = Press("3", "-- under the dialog --");
+  pane = Press("3", "-- covered --");
   EXPECT_NE(pane.find("[1] OK"), std::string::npos) << pane;
   EXPECT_NE(pane.find("[-] PLUS"), std::string::npos) << pane;
   Press("Down Enter", "[1] PLUS");
+  // Esc closes a dialog as its OK would.
+  Press("3", "[1] OK");
+  Press("Escape", "[1] PLUS");
 
   // Letters go to the focused field; Esc leaves it and the name is stored.
   Press("6", "Name: [_]");
   // Letters that are keys elsewhere, a space, and an accented letter.
   Press("-l " + ShellQuoted("q wÁ"), "Name: [q wÁ_]");
   Press("Escape", "Name: [q wÁ]");
+
+  // The key list and the log tail cover the screen until Esc.
+  Press("?", "keys (Esc returns)");
+  Press("Escape", "[1] PLUS");
+  Press("t", "log tail (Esc returns)");
+  Press("Escape", "[1] PLUS");
 
   Keys("q");
   ASSERT_TRUE(WaitForExit()) << Pane();
@@ -105,14 +132,96 @@ TEST_F(TmuxGame, PressesButtonsSwipesTypesAndQuits) {
 }
 
 TEST_F(TmuxGame, RedrawsWhenTheTerminalIsResized) {
+  Start("--scene Demo" + DataDir());
   WaitFor("[1] PLUS");
   ASSERT_EQ(Tmux("resize-window -t game -x 40 -y 10").exitCode, 0);
-  std::string pane = WaitFor("1-9 WASD/E IJKL/O q");
+  std::string pane = WaitFor("1-9 WASD/E IJKL/O ? q");
   EXPECT_NE(pane.find("[1] PLUS   [2] RESET   [3] INFO"), std::string::npos) << pane;
   ASSERT_EQ(Tmux("resize-window -t game -x 120 -y 30").exitCode, 0);
-  pane = WaitFor("left: WASD swipe, E/Space tap");
+  pane = WaitFor("left: WASD swipe, E tap");
   EXPECT_NE(pane.find("Last gesture: none"), std::string::npos) << pane;
   Keys("C-c");  // quits like q
+  ASSERT_TRUE(WaitForExit()) << Pane();
+  EXPECT_EQ(ReadWhole(dir_ / "exit"), "0\n");
+}
+
+// HOME with SETTINGS over it, played at 80x24: the panels are whole blocks, topmost first; the
+// screen is longer than the terminal, and its two pages hold every line of it.
+TEST_F(TmuxGame, StackedPanelsDrawAsBlocksAndPageWithNoLineLost) {
+  torvaline::SaveData d;
+  d.Name = "Zoli";
+  d.Money = 120;
+  d.Diamond = 2;
+  d.Energy = 100;
+  d.basicWeightKg = 60;
+  d.Muscles = torvaline::DefaultMuscles();
+  ASSERT_TRUE(StorePref(data_, "GameData", platform::ToJsonText(d)));
+  Start(DataDir());
+  WaitFor("[1] TAP TO START");
+  std::string pane = Press("1", "coins 120");
+  EXPECT_NE(pane.find("Torvaline | The Beach | energy 100% | coins 120 | diamonds 2"), std::string::npos) << pane;
+  EXPECT_NE(pane.find("[2] food"), std::string::npos) << pane;
+  // With eleven controls a 1 may start 10 or 11: Enter presses it at once.
+  pane = Press("1", "press 1_: another digit, or Enter");
+  Press("Enter", "[11] CLOSE");
+  pane = Press("7", "[4] CLOSE");
+
+  const std::vector<std::string> first = PaneLines(pane);
+  auto at = [](const std::vector<std::string>& lines, const std::string& text) {
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+    return -1;
+  };
+  EXPECT_LT(at(first, "SETTINGS"), at(first, "[1] [x] Sound")) << pane;
+  EXPECT_LT(at(first, "[4] CLOSE"), at(first, "-- covered --")) << pane;
+  EXPECT_LT(at(first, "-- covered --"), at(first, "HOME")) << pane;
+  EXPECT_LT(at(first, "HOME"), at(first, "[-] FOOD TRUCK (NEW)")) << pane;
+  ASSERT_NE(at(first, "-- more below (PgDn) --"), -1) << pane;
+
+  const std::vector<std::string> second = PaneLines(Press("NPage", "-- more above (PgUp) --"));
+  // The whole screen at once, on a tall terminal: every one of its lines was on a page.
+  ASSERT_EQ(Tmux("resize-window -t game -x 80 -y 60").exitCode, 0);
+  const std::vector<std::string> whole = PaneLines(WaitFor("[-] INSIDE GYM\n"));
+  std::set<std::string> paged(first.begin(), first.end());
+  paged.insert(second.begin(), second.end());
+  for (int i = 1; i < at(whole, "1-9 press") - 1; ++i) {
+    const std::string& line = whole[static_cast<size_t>(i)];
+    if (!line.empty()) {
+      EXPECT_TRUE(paged.count(line)) << "on no page: " << line;
+    }
+  }
+
+  // Esc closes the top panel as its CLOSE would, then the next.
+  pane = Press("Escape", "[11] CLOSE");
+  EXPECT_EQ(pane.find("SETTINGS\n"), std::string::npos) << pane;
+  Press("Escape", "[1] MENU (new)");
+  Keys("q");
+  ASSERT_TRUE(WaitForExit()) << Pane();
+  EXPECT_EQ(ReadWhole(dir_ / "exit"), "0\n");
+}
+
+// A terminal that cannot place its cursor gets the same clear message as an unknown one.
+TEST_F(TmuxGame, ATerminalWithoutCursorAddressingIsRefusedClearly) {
+  for (const char* term : {"dumb", "no-such-terminal"}) {
+    SCOPED_TRACE(term);
+    std::filesystem::remove(dir_ / "exit");
+    if (started_) Tmux("kill-server");
+    started_ = false;
+    Start("--scene Demo" + DataDir(), std::string("TERM=") + term);
+    WaitFor(std::string("cannot draw on this terminal (TERM=") + term + ")");
+    ASSERT_TRUE(WaitForExit()) << Pane();
+    EXPECT_EQ(ReadWhole(dir_ / "exit"), "2\n");
+  }
+}
+
+// A save that cannot be written is said where the player looks, and the game still plays.
+TEST_F(TmuxGame, ASaveThatCannotBeWrittenIsSaidOnTheStatusLine) {
+  std::ofstream(dir_ / "not-a-folder") << "a file";
+  Start("--scene Demo --data-dir " + ShellQuoted((dir_ / "not-a-folder").string()));
+  std::string pane = WaitFor("progress will not be saved:");
+  EXPECT_NE(pane.find("[1] PLUS"), std::string::npos) << pane;
+  Press("1", "Count: 1");
+  Keys("q");
   ASSERT_TRUE(WaitForExit()) << Pane();
   EXPECT_EQ(ReadWhole(dir_ / "exit"), "0\n");
 }

@@ -2,6 +2,7 @@
 #include "HubFixture.h"
 #include "hub/PopUp.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScreenModel.h"
 #include "platform/tween/Tween.h"
 
 using platform::Destroy;
@@ -11,7 +12,7 @@ using platform::Vector3;
 
 namespace torvaline {
 
-TEST_F(HubFixture, DialogFadesItsBackgroundThenGrowsItsBox) {
+TEST_F(HubFixture, DialogFadesItsBackgroundWhileItsBoxGrows) {
   StoreRecord(0);
   EnterHub();
   hub().ShowPopUpOk("HEADER", "Body");
@@ -21,15 +22,34 @@ TEST_F(HubFixture, DialogFadesItsBackgroundThenGrowsItsBox) {
   EXPECT_EQ(p->ImageBackground->color.a, 0);
   engine().Advance(0.1);
   EXPECT_NEAR(p->ImageBackground->color.a, 0.996f * 0.75f, 0.02f);
+  EXPECT_GT(p->CanvasGroupObject->localScale.x, 0.3f);
   engine().Advance(0.1);
   EXPECT_NEAR(p->ImageBackground->color.a, 0.996f, 1e-4);
-  EXPECT_LT(p->CanvasGroupObject->localScale.x, 0.2f);
+  EXPECT_LT(p->CanvasGroupObject->localScale.x, 0.9f);
   engine().Advance(0.21);
   EXPECT_NEAR(p->CanvasGroupObject->localScale.x, 1, 1e-4);
   EXPECT_TRUE(Shows("HEADER"));
   EXPECT_FALSE(CanTap("YES"));
   Tap("OK");
   EXPECT_EQ(engine().FindComponent<PopUp>(), nullptr);
+}
+
+// A player who taps OK as soon as the dialog shows is heard: from its first drawn frame the box
+// is on screen and its button takes a tap at its centre, never its own background.
+TEST_F(HubFixture, ADialogsButtonTakesATapFromTheFirstFrameItIsSeen) {
+  StoreRecord(0);
+  EnterHub();
+  for (int frames : {1, 2, 6, 12, 13, 24}) {
+    hub().ShowPopUpOk("LOCKED", "Not yet.");
+    for (int f = 0; f < frames; ++f) engine().Step(1.0f / 60);
+    const platform::ScreenItem* ok = platform::DescribeScreen(engine()).FindControl("OK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->visible) << frames;
+    std::string why;
+    EXPECT_TRUE(platform::TapLabel(engine(), "OK", &why)) << "after " << frames << " frames: " << why;
+    engine().Step(1.0f / 60);
+    EXPECT_EQ(engine().FindComponent<PopUp>(), nullptr) << frames;
+  }
 }
 
 TEST_F(HubFixture, YesRunsTheActionFirstAndANewDialogStaysOnTop) {

@@ -1,0 +1,118 @@
+#include "app/PlayerText.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <vector>
+
+namespace app::PlayerText {
+
+namespace {
+
+// Parts of object and sprite names that say what kind of widget or picture it is, not what it means.
+constexpr std::array kPrefixes{"HeadIcon", "Button", "Toggle", "Slider", "Text", "Image", "Img", "Input", "Field", "Move"};
+constexpr std::array kSuffixes{"Button", "Toggle", "Slider", "Marker", "Badge", "Text", "Image", "Field"};
+
+struct Meaning {
+  const char* fragment;  // found in the object's name, ignoring case
+  const char* word;
+};
+constexpr std::array kCounters{Meaning{"energy", "energy"}, Meaning{"money", "coins"}, Meaning{"coin", "coins"},
+                               Meaning{"diamond", "diamonds"}};
+
+constexpr std::array kCloseLabels{"CLOSE", "NO", "CANCEL", "BACK", "OK", "X"};
+
+bool Upper(char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; }
+bool Lower(char c) { return std::islower(static_cast<unsigned char>(c)) != 0; }
+bool Digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+std::string Lowered(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// A prefix or suffix counts only at a word boundary: "Textbook" keeps its "Text".
+bool StartsWord(std::string_view s, std::string_view p) {
+  return s.size() > p.size() && s.substr(0, p.size()) == p && !Lower(s[p.size()]);
+}
+bool EndsWord(std::string_view s, std::string_view p) {
+  return s.size() > p.size() && s.substr(s.size() - p.size()) == p && !Upper(s[s.size() - p.size() - 1]);
+}
+
+std::vector<std::string> Split(std::string_view s) {
+  std::vector<std::string> words;
+  std::string word;
+  auto flush = [&] {
+    if (!word.empty()) words.push_back(std::move(word));
+    word.clear();
+  };
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '_' || c == '-' || c == ' ' || c == '.') {
+      flush();
+      continue;
+    }
+    if (!word.empty()) {
+      const char prev = word.back();
+      const bool next = i + 1 < s.size() && Lower(s[i + 1]);
+      // "HeadIcon" -> Head Icon, "HUDBar" -> HUD Bar, "Icon1" -> Icon 1
+      if ((Upper(c) && (Lower(prev) || Digit(prev) || (Upper(prev) && next))) || (Digit(c) != Digit(prev))) flush();
+    }
+    word += c;
+  }
+  flush();
+  return words;
+}
+
+}  // namespace
+
+std::string Words(std::string_view name) {
+  if (size_t slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+  std::string_view stem = name;
+  for (std::string_view p : kPrefixes)
+    if (StartsWord(stem, p)) {
+      stem.remove_prefix(p.size());
+      break;
+    }
+  for (std::string_view p : kSuffixes)
+    if (EndsWord(stem, p)) {
+      stem.remove_suffix(p.size());
+      break;
+    }
+  std::vector<std::string> words = Split(stem);
+  if (words.empty()) words = Split(name);
+  if (words.size() == 1 && stem.size() == name.size()) return words[0];
+  std::string out;
+  for (const std::string& w : words) out += (out.empty() ? "" : " ") + Lowered(w);
+  return out;
+}
+
+std::string CounterMeaning(std::string_view objectName) {
+  const std::string name = Lowered(objectName);
+  for (const Meaning& m : kCounters)
+    if (name.find(m.fragment) != std::string::npos) return m.word;
+  return "";
+}
+
+bool IsCounterText(std::string_view text) {
+  bool digit = false;
+  for (char c : text) {
+    if (Digit(c)) digit = true;
+    else if (std::string_view("%.,/:+- ").find(c) == std::string_view::npos) return false;
+  }
+  return digit;
+}
+
+int CloseRank(std::string_view label) {
+  const std::string upper = [&] {
+    std::string u(label);
+    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return u;
+  }();
+  for (size_t i = 0; i < kCloseLabels.size(); ++i)
+    if (upper == kCloseLabels[i]) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace app::PlayerText

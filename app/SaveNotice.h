@@ -1,0 +1,27 @@
+#pragma once
+// What a player must be told about the save: that progress is not being stored, and why. The
+// terminal shows it on its status line, a script run on standard error.
+#include <string>
+
+namespace platform {
+class Settings;
+}
+
+namespace app {
+
+// "progress will not be saved: <why>" when the settings live in memory only, else "".
+std::string UnsavedProgressNotice(const platform::Settings& settings);
+
+// Notices writes that did not reach the file since the last look.
+class SaveWatch {
+ public:
+  explicit SaveWatch(const platform::Settings& settings);
+  // The notice for writes that failed since the last call, or "".
+  std::string TakeNew();
+
+ private:
+  const platform::Settings& settings_;
+  int seen_ = 0;
+};
+
+}  // namespace app
