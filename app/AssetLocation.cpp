@@ -79,13 +79,14 @@ AssetSearch DefaultAssetSearch() {
 AssetRootResult FindAssetRoot(const AssetSearch& s) {
   AssetRootResult r;
   std::string tried;
-  auto consider = [&](const fs::path& folder, const std::string& what) {
+  auto consider = [&](const fs::path& given, const std::string& what) {
+    const fs::path folder = given.lexically_normal();
     std::string why = MissingContent(folder);
     if (why.empty()) {
-      r.root = folder.lexically_normal();
+      r.root = folder;
       return true;
     }
-    tried += "\n  " + what + folder.lexically_normal().string() + ": " + why;
+    tried += "\n  " + what + folder.string() + ": " + why;
     return false;
   };
   if (s.fromEnvironment) {

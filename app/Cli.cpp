@@ -32,15 +32,22 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string_view
 const char* UsageText() {
   return "usage: torvaline [--data-dir DIR] [--script FILE|-] [--seed N] [--headless] [--scene NAME]\n"
          "       torvaline prefs <list|get KEY|set KEY TEXT|set-int KEY N|set-float KEY X|delete KEY> [--data-dir DIR]\n"
+         "       torvaline --help\n"
          "\n"
          "With a terminal on stdin and stdout the game plays in the terminal in real time.\n"
          "With --script FILE, --script - or a non-terminal stdin it runs the script headless\n"
          "on the simulated clock (see the README).\n"
          "  --data-dir DIR  where the save and the log live (default: TORVALINE_DATA_DIR,\n"
          "                  then the XDG data home)\n"
-         "  --seed N        seed of the game's random generator\n"
+         "  --script FILE   run the script in FILE headless (- reads it from stdin)\n"
+         "  --seed N        seed of the game's random generator (scripts use 0 without it)\n"
          "  --headless      never start the terminal front end; read the script from stdin\n"
-         "  --scene NAME    start with this scene instead of the game's first (\"Demo\": the demo)\n";
+         "  --scene NAME    start with this scene instead of the game's first (\"Demo\": the demo)\n"
+         "  --help, -h      this text\n"
+         "  prefs ...       inspect or edit the save without playing (exit 0 done, 1 no such key,\n"
+         "                  2 usage, 3 the save could not be used or written)\n"
+         "The game's content is found through TORVALINE_ASSET_DIR, else beside the install prefix\n"
+         "(<prefix>/share/torvaline/assets); without it the game does not start (exit 2).\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {

@@ -1,7 +1,8 @@
 #pragma once
 // The torvaline command line:
 //   torvaline [--data-dir DIR] [--script FILE|-] [--seed N] [--headless] [--scene NAME]
-//   torvaline prefs <list|get KEY|set KEY TEXT|delete KEY> [--data-dir DIR]
+//   torvaline prefs <list|get KEY|set KEY TEXT|set-int KEY N|set-float KEY X|delete KEY> [--data-dir DIR]
+//   torvaline --help
 #include <cstdint>
 #include <filesystem>
 #include <optional>

@@ -5,7 +5,7 @@
 
 namespace app {
 
-LogTail::LogTail() : seen_(platform::Log::Captured().size()) {}
+LogTail::LogTail(bool fromStart) : seen_(fromStart ? 0 : platform::Log::Captured().size()) {}
 
 std::vector<std::string> LogTail::TakeNew() {
   std::vector<std::string> all = platform::Log::Captured();

@@ -10,7 +10,8 @@ namespace app {
 
 class LogTail {
  public:
-  LogTail();  // lines captured before now are not new
+  // Lines captured before now are not new, unless `fromStart` (then the whole capture is).
+  explicit LogTail(bool fromStart = false);
   std::vector<std::string> TakeNew();
   // TakeNew, then empties the capture so a long run does not grow it (for the process's owner).
   std::vector<std::string> Drain();

@@ -374,7 +374,7 @@ class TerminalLoop {
   Page page_ = Page::Screen;
   NumberEntry numbers_;
   TerminalStatus status_;
-  LogTail log_;
+  LogTail log_{true};  // the log page shows the whole run, the save's open report included
   SoundTail sounds_;
   SaveWatch save_;
   size_t linksSeen_ = 0;

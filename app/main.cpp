@@ -91,7 +91,7 @@ int Play(const app::CommandLine& line) {
 
   platform::Log::SetCapture(true);  // the front ends read new log lines from the capture
   platform::Engine engine(platform::EngineConfig{platform::ResolveDataDir(line.dataDir), true});
-  platform::Debug::Log("Assets: " + assets.root.string());
+  platform::Debug::Log("Assets: " + assets.root.string());  // for the log file and the log page
   const std::string unsaved = app::UnsavedProgressNotice(engine.settings());
   int code = app::kScriptOk;
   if (frontEnd == app::FrontEnd::Terminal) {

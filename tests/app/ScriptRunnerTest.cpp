@@ -125,6 +125,21 @@ TEST_F(DemoScript, LogPrintsOnlyNewLinesAndQuitStops) {
   EXPECT_FALSE(engine.settings().HasKey("DemoCount"));
 }
 
+// A log line may carry a stored text (a name): its control characters are printed escaped.
+TEST_F(DemoScript, LogEscapesControlCharacters) {
+  platform::Debug::Log("name: Eve\x1b[2J\a\xc2\x9b!");
+  EXPECT_EQ(Run("log\n"), app::kScriptOk);
+  EXPECT_EQ(out.str(), "name: Eve\\u001b[2J\\u0007\\u009b!\n");
+}
+
+// Editors that mark UTF-8 files start them with a byte-order mark; the first command still runs.
+TEST_F(DemoScript, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
+  EXPECT_EQ(Run("\xEF\xBB\xBFtap PLUS\npref DemoCount\n"), app::kScriptOk) << err.str();
+  std::istringstream in("\xEF\xBB\xBFtap PLUS\npref DemoCount\n");
+  EXPECT_EQ(runner.RunStream(in, "stdin"), app::kScriptOk) << err.str();
+  EXPECT_EQ(out.str(), "DemoCount = 1\nDemoCount = 2\n");
+}
+
 TEST_F(DemoScript, StreamedLinesRunAsTheyArrive) {
   std::istringstream in("tap PLUS\nbogus\ntap PLUS\n");
   EXPECT_EQ(runner.RunStream(in, "stdin"), app::kScriptError);
@@ -170,6 +185,7 @@ TEST(TorvalineBinary, ExitCodesTellWhatWentWrong) {
   const Case cases[] = {
       {dir + " --script " + ShellQuoted((scripts / "bad.txt").string()), "", 2, "bad.txt:2: unknown command 'jump'"},
       {dir + " --script " + ShellQuoted((scripts / "none.txt").string()), "", 2, "cannot read script"},
+      {dir + " --script " + ShellQuoted(scripts.path().string()), "", 2, "': it is a folder"},
       {dir + " --script -", "tap NOTHING\n", 1, "stdin:1: tap \"NOTHING\""},
       {dir + " --seed nine", "", 2, "--seed needs a whole number"},
       {dir + " --scene Nowhere", "scene\n", 2, "no scene named 'Nowhere'"},
@@ -182,6 +198,42 @@ TEST(TorvalineBinary, ExitCodesTellWhatWentWrong) {
   // The bad script ran none of its lines.
   CommandResult r = RunCommand(ShellQuoted(TORVALINE_BINARY) + dir + " prefs get DemoCount");
   EXPECT_EQ(r.exitCode, 1);
+}
+
+// A save that cannot be written is said on standard error; the script still plays, in memory.
+TEST(TorvalineBinary, ASaveThatCannotBeWrittenIsSaidOnStandardError) {
+  TempDir dir("torvaline-data");
+  std::ofstream(dir / "a-file") << "not a folder";
+  std::filesystem::create_directories(dir / "read-only");
+  std::filesystem::permissions(dir / "read-only", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const bool readOnlyHolds = !std::ofstream(dir / "read-only" / "probe");  // not for the superuser
+  for (const char* folder : {"a-file", "read-only"}) {
+    if (std::string(folder) == "read-only" && !readOnlyHolds) continue;
+    CommandResult r = RunCommand(Binary() + " --data-dir " + ShellQuoted((dir / folder).string()), "tap PLUS\npref DemoCount\n");
+    EXPECT_EQ(r.exitCode, 0) << folder << ": " << r.err;
+    EXPECT_EQ(r.out, "DemoCount = 1\n") << folder;
+    EXPECT_EQ(r.err.rfind("torvaline: progress will not be saved: ", 0), 0u) << folder << ": " << r.err;
+    EXPECT_NE(r.err.find((dir / folder / "settings.db").string()), std::string::npos) << r.err;
+  }
+  // A folder that takes the save says nothing.
+  CommandResult r = RunCommand(Binary() + " --data-dir " + ShellQuoted((dir / "fine").string()), "tap PLUS\n");
+  EXPECT_EQ(r.err, "");
+  std::filesystem::permissions(dir / "read-only", std::filesystem::perms::owner_all);
+}
+
+// A stored name holding terminal controls cannot drive the terminal of whoever reads `screen`.
+TEST(TorvalineBinary, TheScreenShowsAStoredNameEscaped) {
+  TempDir data("torvaline-data");
+  ASSERT_EQ(RunCommand(ShellQuoted(TORVALINE_BINARY) + " prefs set GameData " +
+                       ShellQuoted("{\"Name\":\"Eve\\u001b]0;owned\\u0007\"}") + " --data-dir " + ShellQuoted(data.path().string()))
+                .exitCode,
+            0);
+  CommandResult r = RunCommand(ShellQuoted(TORVALINE_BINARY) + " --data-dir " + ShellQuoted(data.path().string()),
+                               "wait 7\ntap \"TAP TO START\"\nwait 4\nscreen\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(r.out.find('\a'), std::string::npos);
+  EXPECT_NE(r.out.find("text \"Eve\\u001b]0;owned\\u0007\""), std::string::npos) << r.out;
 }
 
 TEST(TorvalineBinary, SameScriptSameOutput) {
