@@ -44,13 +44,6 @@ std::vector<Block> Blocks(const std::string& markdown) {
   return blocks;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
-
 struct Command {
   std::string line;  // as the README writes it
   int exitCode = 0;
@@ -94,7 +87,7 @@ TEST(Readme, EveryConsoleExampleRunsAsWritten) {
                                 c.line.substr(std::string("torvaline").size());
       CommandResult r = RunCommand("sh -c " + ShellQuoted(shell), "", 120);
       EXPECT_EQ(r.exitCode, c.exitCode) << c.line << "\n" << r.err;
-      const std::vector<std::string> printed = Lines(r.out + r.err);
+      const std::vector<std::string> printed = SplitLines(r.out + r.err);
       const bool more = !c.shows.empty() && c.shows.back() == "...";
       const std::vector<std::string> shown(c.shows.begin(), c.shows.end() - (more ? 1 : 0));
       if (more) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "TempDir.h"
 
@@ -37,6 +38,14 @@ inline CommandResult RunCommand(const std::string& command, const std::string& i
   r.out = ReadWhole(io / "out");
   r.err = ReadWhole(io / "err");
   return r;
+}
+
+// The lines of a printed text, without their line ends.
+inline std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
 }
 
 inline std::string ShellQuoted(const std::string& s) {

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <set>
-#include <sstream>
 #include <thread>
 
 #include "RoadScript.h"
@@ -25,13 +24,6 @@ bool PollUntil(Done done) {
     std::this_thread::sleep_for(50ms);
   }
   return false;
-}
-
-std::vector<std::string> PaneLines(const std::string& pane) {
-  std::vector<std::string> lines;
-  std::istringstream in(pane);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
 }
 
 class TmuxGame : public ::testing::Test {
@@ -166,7 +158,7 @@ TEST_F(TmuxGame, StackedPanelsDrawAsBlocksAndPageWithNoLineLost) {
   Press("Enter", "[11] CLOSE");
   pane = Press("7", "[4] CLOSE");
 
-  const std::vector<std::string> first = PaneLines(pane);
+  const std::vector<std::string> first = SplitLines(pane);
   auto at = [](const std::vector<std::string>& lines, const std::string& text) {
     for (size_t i = 0; i < lines.size(); ++i)
       if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
@@ -178,10 +170,10 @@ TEST_F(TmuxGame, StackedPanelsDrawAsBlocksAndPageWithNoLineLost) {
   EXPECT_LT(at(first, "HOME"), at(first, "[-] FOOD TRUCK (NEW)")) << pane;
   ASSERT_NE(at(first, "-- more below (PgDn) --"), -1) << pane;
 
-  const std::vector<std::string> second = PaneLines(Press("NPage", "-- more above (PgUp) --"));
+  const std::vector<std::string> second = SplitLines(Press("NPage", "-- more above (PgUp) --"));
   // The whole screen at once, on a tall terminal: every one of its lines was on a page.
   ASSERT_EQ(Tmux("resize-window -t game -x 80 -y 60").exitCode, 0);
-  const std::vector<std::string> whole = PaneLines(WaitFor("[-] INSIDE GYM\n"));
+  const std::vector<std::string> whole = SplitLines(WaitFor("[-] INSIDE GYM\n"));
   std::set<std::string> paged(first.begin(), first.end());
   paged.insert(second.begin(), second.end());
   for (int i = 1; i < at(whole, "1-9 press") - 1; ++i) {
