@@ -126,19 +126,6 @@ void Paint(const std::vector<TerminalLine>& lines, int width) {
   refresh();
 }
 
-// Splits a line into pieces of `width` columns (the log tail shows whole lines).
-std::vector<std::string> Wrapped(const std::string& line, int width) {
-  std::vector<std::string> out;
-  std::string rest = line;
-  while (width > 0 && TextColumns(rest) > width) {
-    std::string head = CutToColumns(rest, width);
-    rest.erase(0, head.size());
-    out.push_back(std::move(head));
-  }
-  out.push_back(rest);
-  return out;
-}
-
 class TerminalLoop {
  public:
   TerminalLoop(platform::Engine& engine, std::string startNotice)
@@ -221,8 +208,7 @@ class TerminalLoop {
       case Page::Keys: view_ = TextView("keys (Esc returns)", KeyHelp()); break;
       case Page::Log: {
         std::vector<std::string> lines;
-        for (const std::string& l : status_.LogLines())
-          for (std::string& piece : Wrapped(platform::Format::ControlsEscaped(l), COLS)) lines.push_back(std::move(piece));
+        for (const std::string& l : status_.LogLines()) lines.push_back(platform::Format::ControlsEscaped(l));
         if (lines.empty()) lines.push_back("(nothing logged yet)");
         view_ = TextView("log tail (Esc returns)", lines);
         break;

@@ -249,7 +249,16 @@ std::vector<TerminalLine> BodyLines(const TerminalView& view, const TerminalUiSt
       if (!line.empty()) Append(line, used, width, kColumnGap, LineStyle::Normal);
       const bool selected = row.controls[s] >= 0 && row.controls[s] == ui.selected;
       if (selected) selectedLine = static_cast<int>(body.size());
-      Append(line, used, width, seg.text, selected ? LineStyle::Selected : seg.style);
+      const LineStyle style = selected ? LineStyle::Selected : seg.style;
+      // A text wider than the terminal (a dialog's message, a talk) goes on over the next lines.
+      std::vector<std::string> pieces = cols > width ? WrapToColumns(seg.text, width) : std::vector<std::string>{seg.text};
+      for (size_t p = 0; p + 1 < pieces.size(); ++p) {
+        Append(line, used, width, pieces[p], style);
+        body.push_back(std::move(line));
+        line.clear();
+        used = 0;
+      }
+      Append(line, used, width, pieces.back(), style);
     }
     body.push_back(std::move(line));
   }
@@ -268,6 +277,24 @@ std::string CutToColumns(const std::string& s, int columns) {
   size_t i = 0;
   for (int n = 0; i < s.size() && n < columns; ++n) i += CharBytes(static_cast<unsigned char>(s[i]));
   return s.substr(0, std::min(i, s.size()));
+}
+
+std::vector<std::string> WrapToColumns(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  if (width <= 0) return {text};
+  std::string rest = text;
+  while (TextColumns(rest) > width) {
+    std::string head = CutToColumns(rest, width);
+    // Break after the last space that fits, unless the line would be mostly empty.
+    const size_t space = head.rfind(' ');
+    if (space != std::string::npos && TextColumns(head.substr(0, space)) * 2 >= width) head.resize(space + 1);
+    rest.erase(0, head.size());
+    rest.erase(0, rest.find_first_not_of(' ') == std::string::npos ? rest.size() : rest.find_first_not_of(' '));
+    while (!head.empty() && head.back() == ' ') head.pop_back();
+    lines.push_back(std::move(head));
+  }
+  if (!rest.empty() || lines.empty()) lines.push_back(rest);
+  return lines;
 }
 
 TerminalView BuildTerminalView(const platform::ScreenModel& model) {
@@ -303,8 +330,10 @@ TerminalView BuildTerminalView(const platform::ScreenModel& model) {
 
   for (size_t b = blocks.size(); b-- > 0;) {
     const bool isTop = b == top;
+    const size_t before = view.rows.size();
     if (!isTop) AddPlainRow(view, kCovered, LineStyle::Dim);
     AddBlock(view, blocks[b], isTop ? (top > 0 ? LineStyle::Emphasis : LineStyle::Normal) : LineStyle::Dim, isTop);
+    if (!isTop && view.rows.size() == before + 1) view.rows.pop_back();  // it covers nothing to show
   }
   return view;
 }

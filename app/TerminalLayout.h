@@ -12,7 +12,8 @@
 //                 without text read as their picture or name in player words ("[5] food"), and
 //                 a control's markers follow it steadily ("[1] MENU (new)"), flashing or not.
 //   the status    a passing message, then the key legend (two lines where the terminal is tall).
-// Long bodies page by whole windows: no line is skipped. Every line is cut to the width.
+// Long bodies page by whole windows: no line is skipped. A text wider than the terminal goes on
+// over the next lines; nothing is drawn past the width.
 #include <string>
 #include <vector>
 
@@ -69,9 +70,11 @@ std::vector<TerminalLine> ComposeTerminal(const TerminalView& view, TerminalUiSt
 void PageDown(TerminalUiState& ui);
 void PageUp(TerminalUiState& ui);
 
-// Text columns of a UTF-8 string (one per character), and the string cut to `columns`.
+// Text columns of a UTF-8 string (one per character), the string cut to `columns`, and the
+// string in lines of at most `columns`, broken after a space where one is near the end.
 int TextColumns(const std::string& utf8);
 std::string CutToColumns(const std::string& utf8, int columns);
+std::vector<std::string> WrapToColumns(const std::string& utf8, int columns);
 
 // The plain text of composed lines (tests, and a capture for the log).
 std::string LinesToText(const std::vector<TerminalLine>& lines);

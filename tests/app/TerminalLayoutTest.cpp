@@ -104,11 +104,15 @@ TEST_F(DemoLayout, PagesShowEveryLine) {
   }
 }
 
-TEST(TerminalText, CutsUtf8ByCharacters) {
+TEST(TerminalText, CutsAndWrapsUtf8ByCharacters) {
   EXPECT_EQ(app::TextColumns("Árpád"), 5);
   EXPECT_EQ(app::CutToColumns("Árpád", 2), "Ár");
   EXPECT_EQ(app::CutToColumns("abc", 10), "abc");
   EXPECT_EQ(app::CutToColumns("abc", 0), "");
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(app::WrapToColumns("Árpád lifts heavy", 11), (Lines{"Árpád lifts", "heavy"}));
+  EXPECT_EQ(app::WrapToColumns("abcdefgh", 3), (Lines{"abc", "def", "gh"}));  // no space to break at
+  EXPECT_EQ(app::WrapToColumns("short", 10), (Lines{"short"}));
 }
 
 }  // namespace
@@ -208,9 +212,17 @@ TEST_F(HubLayout, ADialogOverAPanelComesFirstAndEscPressesItsOk) {
   StoreRecord(0);
   EnterHub();
   Tap("MENU");
-  hub().ShowPopUpOk("LOCKED", "Come back at level 5.");
+  const std::string message =
+      "Come back at level 5: the supplement shop opens its doors to athletes who have trained for a while.";
+  hub().ShowPopUpOk("LOCKED", message);
   engine().Advance(0.5);
   const std::string text = Text();
+  // The message is longer than the terminal is wide: it goes on over the next line, all of it.
+  std::string drawn = text;
+  std::replace(drawn.begin(), drawn.end(), '\n', ' ');
+  EXPECT_NE(drawn.find("Come back at level 5: the supplement shop opens its doors to athletes who have"), std::string::npos)
+      << text;
+  EXPECT_NE(drawn.find("trained for a while."), std::string::npos) << text;
   EXPECT_LT(text.find("LOCKED"), text.find("[1] OK")) << text;
   EXPECT_LT(text.find("[1] OK"), text.find("HOME")) << text;
   ASSERT_EQ(view.controls.size(), 1u);
