@@ -18,6 +18,7 @@
 #include "app/TerminalKeys.h"
 #include "app/TerminalLayout.h"
 #include "app/TerminalStatus.h"
+#include "app/TerminalType.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/device/Notifications.h"
@@ -41,24 +42,15 @@ constexpr int kSliderTouchId = 7001;
 volatile std::sig_atomic_t gStopSignal = 0;
 void OnStopSignal(int) { gStopSignal = 1; }
 
-// A terminal that cannot move its cursor (TERM=dumb, a printer) cannot show a screen.
-bool CanAddressCursor() {
-  const char* cup = tigetstr(const_cast<char*>("cup"));
-  return cup != nullptr && cup != reinterpret_cast<const char*>(-1);
-}
-
 // Owns the curses screen: the terminal is restored however the loop ends.
 class CursesScreen {
  public:
   CursesScreen() {
     std::setlocale(LC_ALL, "");
+    if (!TerminalCanDraw(fileno(stdout))) return;
     screen_ = newterm(nullptr, stdout, stdin);
     if (!screen_) return;
     set_term(screen_);
-    if (!CanAddressCursor()) {
-      Close();
-      return;
-    }
     raw();  // Ctrl-C arrives as a key, so quitting runs the game's quit path
     noecho();
     nonl();
@@ -72,7 +64,8 @@ class CursesScreen {
   }
   ~CursesScreen() {
     if (!screen_) return;
-    Close();
+    endwin();
+    delscreen(screen_);
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGHUP, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
@@ -85,11 +78,6 @@ class CursesScreen {
   bool Open() const { return screen_ != nullptr; }
 
  private:
-  void Close() {
-    endwin();
-    delscreen(screen_);
-    screen_ = nullptr;
-  }
   SCREEN* screen_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "app/TerminalLayout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "app/PlayerText.h"

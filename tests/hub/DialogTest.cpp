@@ -42,7 +42,8 @@ TEST_F(HubFixture, ADialogsButtonTakesATapFromTheFirstFrameItIsSeen) {
   for (int frames : {1, 2, 6, 12, 13, 24}) {
     hub().ShowPopUpOk("LOCKED", "Not yet.");
     for (int f = 0; f < frames; ++f) engine().Step(1.0f / 60);
-    const platform::ScreenItem* ok = platform::DescribeScreen(engine()).FindControl("OK");
+    const platform::ScreenModel model = platform::DescribeScreen(engine());
+    const platform::ScreenItem* ok = model.FindControl("OK");
     ASSERT_NE(ok, nullptr);
     EXPECT_TRUE(ok->visible) << frames;
     std::string why;
