@@ -3,6 +3,7 @@
 // screen, the start animation and the weights on the player's hands.
 #include <algorithm>
 
+#include "app/PlayerText.h"
 #include "app/TerminalLayout.h"
 #include "appearance/AVMountObject.h"
 #include "appearance/Weight.h"
@@ -67,7 +68,7 @@ class WorkoutWalk : public HubFixture {
     }
   }
   std::string Terminal() {
-    app::TerminalView view = app::BuildTerminalView(platform::DescribeScreen(engine()), engine().ActiveScene());
+    app::TerminalView view = app::BuildTerminalView(platform::DescribeScreen(engine()));
     app::TerminalUiState ui;
     return app::LinesToText(app::ComposeTerminal(view, ui, 160, 40));
   }
@@ -103,13 +104,13 @@ TEST_F(WorkoutWalk, FromTheMainScreenThroughTheTransitionsAndBackWithTheEnergyNo
   ASSERT_TRUE(AdvanceUntil([&] { return Game().repTimerIsRun; }, 2));
   const std::string terminal = Terminal();
   const std::string first = MoveVocabulary::Names()[static_cast<size_t>(Game().Row.ExpectedMove())];
-  EXPECT_NE(terminal.find("<" + first + ">"), std::string::npos) << terminal;
-  EXPECT_NE(terminal.find("TimerImage ["), std::string::npos) << terminal;
-  EXPECT_NE(terminal.find("<CountdownGreen>"), std::string::npos) << terminal;
+  EXPECT_NE(terminal.find("<" + app::PlayerText::Words(first) + ">"), std::string::npos) << terminal;
+  EXPECT_NE(terminal.find("timer ["), std::string::npos) << terminal;
+  EXPECT_NE(terminal.find("<countdown green>"), std::string::npos) << terminal;
   while (Game().repTimerIsRun) DoMove(Game().Row.ExpectedMove());
   EXPECT_EQ(Game().reps, 1);
   EXPECT_TRUE(Shows("EXCELLENT")) << Screen();
-  EXPECT_NE(Terminal().find("<MoveItemGlow>"), std::string::npos) << "done tiles glow";
+  EXPECT_NE(Terminal().find("<item glow>"), std::string::npos) << "done tiles glow";
 
   // The game time runs out: the end transition switches to the results' place at 1 s.
   ASSERT_TRUE(AdvanceUntil([&] { return Panel()->ActiveSelf(); }, 30));
