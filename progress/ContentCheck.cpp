@@ -117,13 +117,15 @@ void CheckMuscleList(Report& r, const string& path, const string& where, const s
 void CheckFoods(Report& r) {
   const string path = FoodDatabaseObject::kResourcePath;
   FoodDatabaseObject db;
-  EachItem(r, path, ItemType::Food, true, db, [&](const FoodObject& f, const string& at, size_t) {
+  bool read = EachItem(r, path, ItemType::Food, true, db, [&](const FoodObject& f, const string& at, size_t) {
     NotEmpty(r, path, at, "foodName", f.foodName);
     CheckSprite(r, path, at, "FoodImagePrefab", f.FoodImagePrefab);
     CheckPrices(r, path, at, f.price, f.diamondPrice);
     AtLeast(r, path, at, "energyPlus", f.energyPlus, 1);
     AtLeast(r, path, at, "fatPlus", f.fatPlus, 0);
   });
+  if (read && db.Count() > kFoodTruckFoods)
+    r.Add(path, "Items", to_string(db.Count()) + " foods, the food truck shows " + to_string(kFoodTruckFoods));
 }
 
 void CheckSupplements(Report& r) {

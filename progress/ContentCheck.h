@@ -16,6 +16,8 @@ namespace torvaline {
 // The moves panel's tiles: the most that fit the 1920-pixel reference screen at 200 pixels each
 // plus the panel's 100-pixel margin. No workout row and no pose may have more moves.
 constexpr int kMoveTiles = 9;
+// The food truck shows its refill card and at most this many foods on one screen.
+constexpr int kFoodTruckFoods = 11;
 // Muscle indices run 0..kMuscleCount-1, move indices 0..kWorkoutMoves-1.
 constexpr int kWorkoutMoves = 8;
 constexpr int kDifficulties = 7;

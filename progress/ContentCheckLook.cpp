@@ -308,7 +308,7 @@ void CheckMedia(Report& r) {
   for (const char* n : {"HeadIconFood", "HeadIconSupplement", "HeadIconStreetWorkout", "HeadIconHair",
                         "HeadIconOutsideGym", "HeadIconTattoo", "HeadIconClothes", "HeadIconInsideGym"})
     fixed.push_back(string("GFX/Menu/HeadIcons/") + n);
-  for (const char* n : {"bar_coin", "bar_diamond"}) fixed.push_back(string("GFX/HUD/") + n);
+  for (const char* n : {"bar_coin", "bar_diamond", "bar_energy"}) fixed.push_back(string("GFX/HUD/") + n);
   fixed.push_back("GFX/Nutritions/NutrittionBlank");
   for (const char* n : {"MoveItemLeftSide", "MoveItemRightSide", "MoveItemBackground", "MoveItemGlow", "MoveLeftTap",
                         "MoveLeftUp", "MoveLeftDown", "MoveLeftRight", "MoveRightTap", "MoveRightUp", "MoveRightDown",

@@ -61,6 +61,25 @@ int WorkoutCount(size_t place) {
   return db.Count();
 }
 
+// The number of items of a catalogue, -1 when it cannot be read (reported elsewhere).
+template <class Database>
+int CatalogueCount() {
+  Report ignored;
+  Database db;
+  return ReadAsset(ignored, Database::kResourcePath, db) ? db.Count() : -1;
+}
+
+// A keeper holds one talk per item of the catalogue whose new items it introduces.
+void CheckKeeperTalks(Report& r, const string& path, const char* kind, int items) {
+  CharacterTalksData data;
+  Report ignored;  // the talks' own faults are reported with the character
+  if (items < 0 || !ReadAsset(ignored, path, data)) return;
+  if (static_cast<int>(data.Talkings.size()) != items)
+    r.Add(path, "Talkings",
+          to_string(data.Talkings.size()) + " talks, the catalogue has " + to_string(items) + " " + kind +
+              ": talk i introduces item i");
+}
+
 void CheckCharacter(Report& r, const LookData& look, const string& path, int trainerPlace) {
   CharacterTalksData data;
   if (!ReadAsset(r, path, data)) return;
@@ -88,6 +107,8 @@ void CheckTalks(Report& r, const LookData& look) {
   }
   for (const string& path : platform::Assets::List(kTalksFolder))
     if (!seen.count(path)) CheckCharacter(r, look, path, -1);
+  CheckKeeperTalks(r, kFoodTruckCookTalks, "foods", CatalogueCount<FoodDatabaseObject>());
+  CheckKeeperTalks(r, kSupplementShopkeeperTalks, "supplements", CatalogueCount<NutritionDatabaseObject>());
 }
 
 }  // namespace content_check

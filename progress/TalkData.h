@@ -78,6 +78,9 @@ struct CharacterTalksData {
 constexpr const char* kTalksFolder = "Talks";
 constexpr std::array<const char*, 3> kTrainerTalks = {"Talks/StreetWorkoutTrainer", "Talks/OutsideGymTrainer",
                                                       "Talks/InsideGymTrainer"};
+// The shops' keepers: one talk per item of their catalogue (foods, supplements), in its order.
+constexpr const char* kFoodTruckCookTalks = "Talks/FoodTruckCook";
+constexpr const char* kSupplementShopkeeperTalks = "Talks/SupplementShopkeeper";
 
 // The operations a talk step's event may name.
 constexpr std::array<std::string_view, 9> kTalkOperations = {

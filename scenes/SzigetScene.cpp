@@ -34,6 +34,8 @@
 #include "scenes/SceneParts.h"
 #include "progress/startup/SzigetStarted.h"
 #include "progress/TalkData.h"
+#include "training/MenuFood.h"
+#include "training/MenuSupplement.h"
 #include "training/SetAnimator.h"
 
 using platform::Assets;
@@ -176,11 +178,25 @@ void AddCatalogues(MenuController& hub) {
   }
 }
 
+namespace {
+// Runs `view` on the open screen of a kind, when there is one.
+template <class Screen>
+void ShowOpenScreen(platform::Handle<GameObject> MenuController::*field, void (Screen::*view)()) {
+  MenuController* hub = MenuController::Live();
+  GameObject* g = hub ? (hub->*field).get() : nullptr;
+  if (Screen* screen = g ? g->GetComponent<Screen>() : nullptr) (screen->*view)();
+}
+}  // namespace
+
 TalkEvents SceneTalkEvents() {
   TalkEvents events = TalkEvents::Hub();
   // A screen whose talk ends in its view binds it here, e.g.
   //   events.BindView("ShowStreetWorkoutSelector", [] { ... the open selector's view ... });
   // Until then its talks lead back to the main screen.
+  events.BindView("ShowEatMenu", [] { ShowOpenScreen<MenuFood>(&MenuController::menuFood, &MenuFood::ShowFoodMenu); });
+  events.BindView("ShowSupplementSelector", [] {
+    ShowOpenScreen<MenuSupplement>(&MenuController::menuSupplement, &MenuSupplement::ShowSupplementMenu);
+  });
   return events;
 }
 
@@ -280,6 +296,7 @@ void Build(Engine& engine) {
   AddFreeGift(engine, *hub);
   hub->PlayerDCA = PlayerRig::Create(engine, *hub);
   AddWorkout(engine, *hub);
+  AddShops(engine, *hub);
   AddLoadingScreen(engine, *hub);
 }
 

@@ -49,6 +49,10 @@ void AddLoadingScreen(platform::Engine& engine, MenuController& hub);
 // hint set, the workout selector, the workouts' places, the gym's equipment and the mount tables;
 // needs the interface, the trainers and the player rig.
 void AddWorkout(platform::Engine& engine, MenuController& hub);
+// The food truck, the supplement shop and the pose screen (SzigetShops.cpp): their templates, the
+// keepers and their places, the shelves' camera markers and the pose camera; needs the world, the
+// interface, the catalogues and the player rig.
+void AddShops(platform::Engine& engine, MenuController& hub);
 
 }  // namespace SzigetScene
 

@@ -30,6 +30,7 @@
 #include "platform/scene/Fwd.h"
 #include "platform/tween/Tween.h"
 #include "progress/ItemObject.h"
+#include "training/MoveElement.h"
 #include "training/MoveRow.h"
 #include "training/NutritionWorkoutSeletor.h"
 #include "training/SwipeHandler.h"
@@ -58,9 +59,9 @@ class MiniGame : public platform::Component, public MoveGame {
   // Seconds per move never fall below this, so a countdown never reaches zero length.
   static constexpr float kMinSecondsPerMove = 0.3f;
   // The moves panel: width per tile plus a margin, and its height.
-  static constexpr float kTileWidth = 200;
-  static constexpr float kPanelMargin = 100;
-  static constexpr float kPanelHeight = 148.3f;
+  static constexpr float kTileWidth = MoveElement::kStripTileWidth;
+  static constexpr float kPanelMargin = MoveElement::kStripMargin;
+  static constexpr float kPanelHeight = MoveElement::kStripHeight;
   static constexpr int kShowDownMoves = 6;
   // Game time each FatBurner or Energy slot adds to a workout (not on the intro stage).
   static constexpr float kSupplementSeconds = 5;

@@ -1,7 +1,6 @@
 // The mini-game's object and its on-screen display, as the hub and the intro stage place it.
 #include "platform/media/Audio.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -11,7 +10,6 @@
 #include "training/MoveElement.h"
 
 using platform::AudioSource;
-using platform::CanvasGroup;
 using platform::Color;
 using platform::GameObject;
 using platform::Image;
@@ -24,19 +22,8 @@ namespace torvaline {
 
 namespace {
 constexpr float kPanelY = 330;
-constexpr Vector2 kTileSize{180, 130};
 constexpr Color kPanelBackdrop{0, 0, 0, 0.35f};
 constexpr Color kGlowBackdrop{1, 1, 1, 0.25f};
-
-// A half of the screen that takes no taps: the swipe handler's panel.
-GameObject* Half(GameObject& root, const char* name, float from, float to) {
-  GameObject* g = root.CreateChild(name);
-  RectTransform& r = RectTransform::Of(*g);
-  r.anchorMin = {from, 0};
-  r.anchorMax = {to, 1};
-  r.sizeDelta = {0, 0};
-  return g;
-}
 }  // namespace
 
 MiniGame* MiniGame::Create(GameObject& parent, GameObject& mainCanvas, bool showDown, int tiles) {
@@ -51,13 +38,10 @@ MiniGame* MiniGame::Create(GameObject& parent, GameObject& mainCanvas, bool show
   game->audioSource = root->AddComponent<AudioSource>();
   game->moveClip = platform::LoadClip(kMoveClip);
 
-  const char* sides[2] = {"Left", "Right"};
   for (int i = 0; i < 2; ++i) {
-    GameObject* half = Half(*root, i == 0 ? "LeftPanel" : "RightPanel", 0.5f * static_cast<float>(i), 0.5f * static_cast<float>(i + 1));
-    SwipeHandler* h = half->AddComponent<SwipeHandler>();
-    h->side = sides[i];
-    h->Panel = half;
-    h->game = game;
+    const char* side = SwipeHandler::kSides[i];
+    SwipeHandler* h = SwipeHandler::ScreenHalf(*root, side)->AddComponent<SwipeHandler>();
+    h->Serve(side, *game);
     (i == 0 ? game->Panel1 : game->Panel2) = h;
   }
 
@@ -65,18 +49,8 @@ MiniGame* MiniGame::Create(GameObject& parent, GameObject& mainCanvas, bool show
   RectTransform::Of(*hud).SetStretch();
   game->MiniGameHud = hud;
 
-  const float width = static_cast<float>(tiles) * kTileWidth + kPanelMargin;
-  Image* panel = Widgets::AddImage(*hud, "MovesPanel", kPanelBackdrop, {0, kPanelY}, {width, kPanelHeight});
-  panel->gameObject().AddComponent<CanvasGroup>();
+  Image* panel = MoveElement::CreateStrip(*hud, "MovesPanel", {0, kPanelY}, tiles, kPanelBackdrop, game->Row.tiles);
   game->MovesPanel = &panel->gameObject();
-  for (int k = 0; k < tiles; ++k) {
-    MoveElement* tile = MoveElement::Create(panel->gameObject(), "Tile" + std::to_string(k + 1), {});
-    // Tiles sit from the panel's left edge, so they stay in place when the panel's width follows
-    // the row's length.
-    RectTransform::Of(tile->gameObject())
-        .SetAnchored({0, 0.5f}, {kPanelMargin / 2 + kTileWidth * (static_cast<float>(k) + 0.5f), 0}, kTileSize);
-    game->Row.tiles.push_back(tile);
-  }
 
   Image* timer = Widgets::AddImage(*hud, "TimerImage", kGreen, {0, 225}, {900, 36});
   timer->type = Image::Type::Filled;

@@ -1,13 +1,17 @@
 #include "training/MoveElement.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
 
+using platform::CanvasGroup;
 using platform::Color;
 using platform::GameObject;
+using platform::Handle;
 using platform::Image;
+using platform::RectTransform;
 using platform::Text;
 using platform::Vector2;
 namespace Widgets = platform::Widgets;
@@ -106,6 +110,19 @@ MoveElement* MoveElement::Create(GameObject& panel, const std::string& name, Vec
   e->ExtraText = label;
   tile.SetActive(false);
   return e;
+}
+
+Image* MoveElement::CreateStrip(GameObject& parent, const std::string& name, Vector2 center, int tiles, Color backdrop,
+                               std::vector<Handle<MoveElement>>& out) {
+  Image* strip = Widgets::AddImage(parent, name, backdrop, center, StripSize(tiles));
+  strip->gameObject().AddComponent<CanvasGroup>();
+  for (int k = 0; k < tiles; ++k) {
+    MoveElement* tile = Create(strip->gameObject(), "Tile" + std::to_string(k + 1), {});
+    RectTransform::Of(tile->gameObject())
+        .SetAnchored({0, 0.5f}, {kStripMargin / 2 + kStripTileWidth * (static_cast<float>(k) + 0.5f), 0}, kTileSize);
+    out.push_back(tile);
+  }
+  return strip;
 }
 
 }  // namespace torvaline

@@ -4,6 +4,8 @@
 // row and hides the rest; a tile keeps its last sprites, colour, label and opacity until a game
 // sets it again.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
@@ -48,6 +50,20 @@ class MoveElement : public platform::Component {
 
   // A hidden tile named `name` under `panel`, its centre at `center` of the panel.
   static MoveElement* Create(platform::GameObject& panel, const std::string& name, platform::Vector2 center);
+
+  // A moves panel (the strip every move game shows its row on): an image with an opacity group,
+  // `tiles` hidden tiles laid from its left edge one kStripTileWidth apart, so that they stay in
+  // place when the strip's width follows a row's length (StripSize). The tiles are appended to
+  // `out` in order.
+  static constexpr float kStripTileWidth = 200;
+  static constexpr float kStripMargin = 100;
+  static constexpr float kStripHeight = 148.3f;
+  static platform::Vector2 StripSize(int moves) {
+    return {static_cast<float>(moves) * kStripTileWidth + kStripMargin, kStripHeight};
+  }
+  static platform::Image* CreateStrip(platform::GameObject& parent, const std::string& name, platform::Vector2 center,
+                                      int tiles, platform::Color backdrop,
+                                      std::vector<platform::Handle<MoveElement>>& out);
 
  private:
   void SetMoveColor(platform::Color _moveColor);

@@ -65,6 +65,22 @@ void MoveSwipeHandler::AddGestures() {
   swipe(swipeGestureRight, SwipeDirection::Right);
 }
 
+void MoveSwipeHandler::Serve(const std::string& _side, platform::Component& _game) {
+  side = _side;
+  Panel = &gameObject();
+  game = &_game;
+}
+
+GameObject* MoveSwipeHandler::ScreenHalf(GameObject& root, const std::string& _side) {
+  const bool right = _side == "Right";
+  GameObject* g = root.CreateChild(right ? "RightPanel" : "LeftPanel");
+  RectTransform& r = RectTransform::Of(*g);
+  r.anchorMin = {right ? 0.5f : 0.0f, 0};
+  r.anchorMax = {right ? 1.0f : 0.5f, 1};
+  r.sizeDelta = {0, 0};
+  return g;
+}
+
 void MoveSwipeHandler::RemoveGestures() {
   Debug::Log(kRemoveLine);
   Drop();

@@ -49,6 +49,12 @@ class MoveSwipeHandler : public platform::Component {
   void AddGestures();
   // Traces the removal line and takes the five recognisers out of play.
   void RemoveGestures();
+  // Serves `_side` ("Left" or "Right") for `_game`, its own object being the half's panel.
+  void Serve(const std::string& _side, platform::Component& _game);
+  // A screen half under `root` for a handler: an object named "LeftPanel" or "RightPanel" that
+  // covers its half and takes no taps.
+  static platform::GameObject* ScreenHalf(platform::GameObject& root, const std::string& _side);
+  static constexpr const char* kSides[2] = {"Left", "Right"};
   bool HasGestures() const { return tapGesture != nullptr; }
 
   void Start() override;
