@@ -53,11 +53,16 @@ TEST(ContentCheck, BrokenContentIsNamedByFileItemAndMember) {
   const std::string food = "Menu/Inventory/Items/Food/FoodDatabase.json: ";
   const std::string talks = "Talks/StreetWorkoutTrainer.json: ";
   const std::string media = "Menu/Inventory/Items/Competition/CompetitionMedia.json: ";
+  const std::string cook = "Talks/FoodTruckCook.json: ";
   const std::vector<std::string> expected = {
       poses + "item 1: Huzasok[2]: move 8 is not one of 0 to 7",
       poses + "item 2: Huzasok: 10 moves, the moves panel has 9 tiles",
       poses + "item 0: animName: \"Pose_Missing\" is not a clip of the player's animator",
-      comps + "item 0: Rounds[0].Poses[1]: pose 42 is not in the pose catalogue (3 poses)",
+      poses + "item 3: Huzasok: the pose has no moves",
+      poses + "item 3: animSpeed: is 0.0, must be above 0",
+      poses + "item 4: Huzasok[1]: move -1 is not one of 0 to 7",
+      poses + "item 4: animSpeed: is -1.0, must be above 0",
+      comps + "item 0: Rounds[0].Poses[1]: pose 42 is not in the pose catalogue (5 poses)",
       comps + "item 1: Rounds: 4 rounds, a competition has 1 to 3",
       comps + "item 1: csillagNeeded: 2 is below the previous competition's 5 (stars needed rise along the map)",
       comps + "item 0: CountryName: is empty",
@@ -89,6 +94,8 @@ TEST(ContentCheck, BrokenContentIsNamedByFileItemAndMember) {
       talks + "PoseTalking: duma[1].EventsEnd[0]: opens \"ShowStreetWorkoutSelector\", not \"ShowPosing\"",
       talks + "file: PoseTalking.duma[0].colour: unknown member",
       talks + "Talkings: 4 talks, the place has 5 workouts: talk 0 greets and talk i + 1 introduces workout i",
+      cook + "Talkings[1]: duma[1].EventsEnd[0]: opens \"ShowStreetWorkoutSelector\", not \"ShowEatMenu\"",
+      cook + "Talkings: 2 talks, the catalogue has 1 foods: talk i introduces item i",
       "Animation/StageController.json: transitions: \"AnimNum\" 3 leads to no state",
       "Animation/StageController.json: states[3]: clip: \"Pose_Missing\" is not a clip of the controller",
   };
