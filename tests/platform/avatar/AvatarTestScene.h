@@ -16,7 +16,7 @@ struct AvatarTestScene {
   // "created:<object>", "updated:<object>", "dna:<object>" in the order they were raised.
   std::vector<std::string> notices;
 
-  AvatarTestScene() { platform::Assets::SetRoot(std::filesystem::path(TORVALINE_TEST_DIR) / "platform/fixtures/avatar"); }
+  AvatarTestScene() { platform::Assets::SetRoot(std::filesystem::path(TORVALINE_TEST_DIR) / "platform/avatar/fixtures"); }
   ~AvatarTestScene() { platform::Assets::SetRoot(oldRoot); }
 
   platform::Avatar* AddAvatar(std::string name) {

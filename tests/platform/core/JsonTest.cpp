@@ -7,6 +7,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
+#include "tests/TempDir.h"
 
 using platform::Assets;
 using platform::FloatToJson;
@@ -92,7 +93,8 @@ TEST(Json, ReadingIsLenientMemberByMember) {
 }
 
 TEST(Assets, MalformedOrMissingAssetsLogAndYieldAnEmptySharedInstance) {
-  auto dir = std::filesystem::temp_directory_path() / "torvaline-asset-test";
+  TempDir tmp("torvaline-assets");
+  const std::filesystem::path& dir = tmp.path();
   std::filesystem::create_directories(dir / "Data");
   {
     std::ofstream(dir / "Data" / "Good.json") << R"({"Name":"ok","Money":3})";
@@ -112,7 +114,6 @@ TEST(Assets, MalformedOrMissingAssetsLogAndYieldAnEmptySharedInstance) {
   EXPECT_EQ(Assets::Load<Record>("Data/Missing")->Name, "");
   EXPECT_EQ(Assets::List("Data"), (std::vector<std::string>{"Data/Bad", "Data/Good", "Data/Typed"}));
   Assets::SetRoot(old);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Numbers, RoundingAndFormats) {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "TweenFixture.h"
+#include "tests/platform/tween/TweenFixture.h"
 #include "platform/core/Random.h"
 #include "platform/scene/TransformTweens.h"
 

@@ -10,6 +10,7 @@
 #include "platform/device/Notifications.h"
 #include "platform/device/Share.h"
 #include "platform/core/WallClock.h"
+#include "tests/TempDir.h"
 
 using platform::AdError;
 using platform::kNoAdNetwork;
@@ -35,7 +36,8 @@ TEST(ServicesTest, ShareRecordsOneFileWithSubjectAndTextAndPresentsIt) {
   std::vector<std::string> shown;
   Share::SetPresenter([&](const ShareRequest& r) { shown.push_back(r.file.string()); });
   Log::ClearCaptured();
-  const auto file = std::filesystem::temp_directory_path() / "Torvaline-share-test.png";
+  TempDir dir("torvaline-share");
+  const auto file = dir / "Shot.png";
   { std::ofstream(file) << "x"; }
   Share().AddFile(file).SetSubject("Subject line").SetText("LEVEL 12").Open();
   ASSERT_EQ(Share::Requests().size(), 1u);
@@ -52,7 +54,6 @@ TEST(ServicesTest, ShareRecordsOneFileWithSubjectAndTextAndPresentsIt) {
   EXPECT_EQ(Log::CountCaptured("does not exist"), 1);
   Share::SetPresenter(nullptr);
   Share::ClearRequests();
-  std::filesystem::remove(file);
 }
 
 TEST(ServicesTest, NotificationsKeepTheirScheduleAndAnnounceWhenDue) {

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
-#include "UiTestScene.h"
+#include "tests/platform/ui/UiTestScene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/media/ScreenCapture.h"
 #include "platform/media/Texture2D.h"
+#include "tests/TempDir.h"
 
 using platform::CanvasGroup;
 using platform::Color;
@@ -138,8 +138,7 @@ TEST(CaptureTest, RasterPaintsQuadsBottomFirstAndOnlyTheirFilledPart) {
 }
 
 TEST(CaptureTest, PngFileIsReplacedAndBrokenBytesAreRefused) {
-  const auto dir = std::filesystem::temp_directory_path() / ("capture-test-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  TempDir dir("torvaline-capture");
   const auto file = dir / "Shot.png";
   Texture2D a(4, 2);
   a.Fill(kBlue);
@@ -151,9 +150,9 @@ TEST(CaptureTest, PngFileIsReplacedAndBrokenBytesAreRefused) {
   auto back = Texture2D::DecodePNG(bytes);
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->width(), 3);
-  std::filesystem::remove_all(dir);
 
   EXPECT_FALSE(Texture2D::DecodePNG({1, 2, 3, 4}).has_value());
   EXPECT_TRUE(Texture2D().EncodeToPNG().empty());
   EXPECT_FALSE(Texture2D().WritePNG(dir / "none.png"));
+  EXPECT_FALSE(a.WritePNG(dir / "missing-folder" / "none.png"));
 }

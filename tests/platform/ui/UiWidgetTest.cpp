@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "TempDir.h"
+#include "tests/TempDir.h"
 #include "UiTestScene.h"
 #include "platform/core/Assets.h"
 #include "platform/ui/InputField.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The asset root of the media tests (animator controllers, audio clips): tests/platform/fixtures,
+// The asset root of the media tests (animator controllers, audio clips): tests/platform/media/fixtures,
 // switched for the life of the object and then put back.
 #include <filesystem>
 
@@ -9,7 +9,7 @@
 struct MediaFixtureAssets {
   std::filesystem::path oldRoot = platform::Assets::Root();
   MediaFixtureAssets() {
-    platform::Assets::SetRoot(std::filesystem::path(TORVALINE_TEST_DIR) / "platform/fixtures");
+    platform::Assets::SetRoot(std::filesystem::path(TORVALINE_TEST_DIR) / "platform/media/fixtures");
     platform::Log::ClearCaptured();
   }
   ~MediaFixtureAssets() { platform::Assets::SetRoot(oldRoot); }
