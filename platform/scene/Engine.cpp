@@ -202,6 +202,10 @@ void Engine::WakeComponent(Component* c) {
   RegisterCallbacks(c);
   c->Awake();
   if (!c->IsAlive() || !c->enabled_ || !c->owner_->activeInHierarchy_) return;
+  EnableAndQueueStart(c);
+}
+
+void Engine::EnableAndQueueStart(Component* c) {
   if (!c->enabledCalled_) {
     c->enabledCalled_ = true;
     c->OnEnable();
@@ -258,14 +262,7 @@ void Engine::ActivateTree(GameObject* g) {
       }
       continue;
     }
-    if (c->enabled_ && !c->enabledCalled_) {
-      c->enabledCalled_ = true;
-      c->OnEnable();
-      if (c->IsAlive() && !c->started_ && !c->startQueued_) {
-        c->startQueued_ = true;
-        pendingStarts_.push_back(Handle<Component>(c));
-      }
-    }
+    if (c->enabled_ && !c->enabledCalled_) EnableAndQueueStart(c);
   }
   std::vector<GameObject*> kids;
   kids.reserve(g->children_.size());
@@ -350,24 +347,26 @@ void Engine::DoSceneLoad() {
 // ---------------------------------------------------------------- routines
 
 void Engine::After(Object* owner, double seconds, std::function<void()> fn) {
-  routines_.push_back({Handle<Object>(owner), owner != nullptr, 0, time_.time + seconds, 0, std::move(fn)});
+  routines_.push_back(
+      {Handle<Object>(owner), owner != nullptr, RoutineKind::AfterSeconds, time_.time + seconds, 0, std::move(fn)});
 }
 
 void Engine::NextFrame(Object* owner, std::function<void()> fn) {
-  routines_.push_back({Handle<Object>(owner), owner != nullptr, 1, 0, time_.frameCount, std::move(fn)});
+  routines_.push_back({Handle<Object>(owner), owner != nullptr, RoutineKind::NextFrame, 0, time_.frameCount, std::move(fn)});
 }
 
 void Engine::EndOfFrame(Object* owner, std::function<void()> fn) {
-  routines_.push_back({Handle<Object>(owner), owner != nullptr, 2, 0, time_.frameCount, std::move(fn)});
+  routines_.push_back({Handle<Object>(owner), owner != nullptr, RoutineKind::EndOfFrame, 0, time_.frameCount, std::move(fn)});
 }
 
-void Engine::RunRoutines(int phase) {
-  // phase 0: timed waits and next-frame waits; phase 2: end-of-frame waits.
+void Engine::RunRoutines(RoutinePhase phase) {
   if (routines_.empty()) return;
   auto due = [&](const Routine& r) {
-    if (phase == 2) return r.kind == 2;
-    if (r.kind == 0) return time_.time + 1e-9 >= r.due;
-    if (r.kind == 1) return time_.frameCount > r.frame;
+    switch (r.kind) {
+      case RoutineKind::AfterSeconds: return phase == RoutinePhase::AfterUpdates && time_.time + 1e-9 >= r.due;
+      case RoutineKind::NextFrame: return phase == RoutinePhase::AfterUpdates && time_.frameCount > r.frame;
+      case RoutineKind::EndOfFrame: return phase == RoutinePhase::EndOfFrame;
+    }
     return false;
   };
   routinesNow_.clear();
@@ -413,7 +412,7 @@ void Engine::Step(float dt) {
     Component* c = updaters_[i];
     if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) c->Update();
   }
-  RunRoutines(0);
+  RunRoutines(RoutinePhase::AfterUpdates);
   tweens_->Update(dt);
   for (auto& [type, sys] : systems_) sys->AfterUpdate();
   EndFrame();
@@ -421,7 +420,7 @@ void Engine::Step(float dt) {
 }
 
 void Engine::EndFrame() {
-  RunRoutines(2);
+  RunRoutines(RoutinePhase::EndOfFrame);
   Reap();
   if (!pendingScene_.empty()) DoSceneLoad();
   Reap();

@@ -125,8 +125,14 @@ class Engine {
   friend class GameObject;
   friend class Component;
 
+  enum class RoutineKind : uint8_t { AfterSeconds, NextFrame, EndOfFrame };
+  // The routines' two places in the frame: after the updates, and at its end.
+  enum class RoutinePhase : uint8_t { AfterUpdates, EndOfFrame };
+
   void CloseBatch();
   void WakeComponent(Component* c);
+  // OnEnable (when it has not run) and a place in the next update phase's starts.
+  void EnableAndQueueStart(Component* c);
   void ActivateTree(GameObject* g);
   void DeactivateTree(GameObject* g);
   static std::vector<Handle<Component>> ComponentsNow(const GameObject* g);
@@ -135,7 +141,7 @@ class Engine {
   void KillTree(GameObject* g, std::vector<GameObject*>& out);
   void RunDestroyCallbacks(GameObject* g);
   void RunPendingStarts();
-  void RunRoutines(int kind);
+  void RunRoutines(RoutinePhase phase);
   void EndFrame();
   void DoSceneLoad();
   void UpdateHierarchyActive(GameObject* g, bool parentActive);
@@ -161,7 +167,7 @@ class Engine {
   struct Routine {
     Handle<Object> owner;
     bool owned = false;
-    int kind = 0;  // 0 seconds, 1 next frame, 2 end of frame
+    RoutineKind kind = RoutineKind::AfterSeconds;
     double due = 0;
     long frame = 0;
     std::function<void()> fn;

@@ -19,16 +19,8 @@ void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
   if (!IsAlive() || !awoken_ || !owner_->ActiveInHierarchy()) return;
-  Engine& e = engine();
   if (on) {
-    if (!enabledCalled_) {
-      enabledCalled_ = true;
-      OnEnable();
-    }
-    if (!started_ && !startQueued_ && IsAlive()) {
-      startQueued_ = true;
-      e.pendingStarts_.push_back(Handle<Component>(this));
-    }
+    engine().EnableAndQueueStart(this);
   } else if (enabledCalled_) {
     enabledCalled_ = false;
     OnDisable();

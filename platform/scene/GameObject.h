@@ -74,6 +74,10 @@ class GameObject final : public Object {
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   template <class T>
   T* GetComponentInParent() const;
+  // Calls f(T*) for this object's components and its descendants', depth first, until f returns
+  // false; returns false when f stopped it.
+  template <class T, class F>
+  bool VisitComponentsInChildren(bool includeInactive, F&& f) const;
   size_t ComponentCount() const { return components_.size(); }
   Component* ComponentAt(size_t i) const { return i < components_.size() ? components_[i].get() : nullptr; }
 
@@ -82,8 +86,7 @@ class GameObject final : public Object {
   explicit GameObject(Engine& e, std::string objectName);
   size_t SiblingCount() const;
   Component* AttachComponent(std::unique_ptr<Component> c, bool hasUpdate, bool hasFixed);
-  template <class T, class F>
-  void VisitComponents(bool includeInactive, F&& f) const;
+
 
   Engine* engine_;
   GameObject* parent_ = nullptr;
@@ -123,20 +126,22 @@ std::vector<T*> GameObject::GetComponents() const {
 }
 
 template <class T, class F>
-void GameObject::VisitComponents(bool includeInactive, F&& f) const {
-  if (!IsAlive() || (!includeInactive && !activeInHierarchy_)) return;
+bool GameObject::VisitComponentsInChildren(bool includeInactive, F&& f) const {
+  if (!IsAlive() || (!includeInactive && !activeInHierarchy_)) return true;
   for (auto& c : components_)
     if (c->IsAlive())
       if (auto* t = dynamic_cast<T*>(c.get()))
-        if (!f(t)) return;
-  for (auto& ch : children_) ch->VisitComponents<T>(includeInactive, f);
+        if (!f(t)) return false;
+  for (auto& ch : children_)
+    if (!ch->VisitComponentsInChildren<T>(includeInactive, f)) return false;
+  return true;
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
   T* found = nullptr;
-  VisitComponents<T>(includeInactive, [&](T* t) {
-    if (!found) found = t;
+  VisitComponentsInChildren<T>(includeInactive, [&](T* t) {
+    found = t;
     return false;
   });
   return found;
@@ -145,7 +150,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  VisitComponents<T>(includeInactive, [&](T* t) {
+  VisitComponentsInChildren<T>(includeInactive, [&](T* t) {
     out.push_back(t);
     return true;
   });

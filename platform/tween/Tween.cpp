@@ -234,18 +234,24 @@ void TweenManager::SetLink(const TweenId& t, Object* owner) {
     h.flags &= static_cast<uint16_t>(~kLinked);
 }
 
-void TweenManager::SetCallback(const TweenId& t, int which, TweenCallback fn) {
+void TweenManager::SetCallback(const TweenId& t, CallbackSlot which, TweenCallback fn) {
   uint32_t s = Resolve(t);
   if (s == kNone) return;
-  static constexpr TweenCallback Cold::*kMembers[] = {&Cold::onStart, &Cold::onUpdate, &Cold::onStepComplete,
-                                                       &Cold::onComplete};
-  static constexpr Flag kFlags[] = {kOnStart, kOnUpdate, kOnStep, kOnComplete};
+  struct Slot {
+    TweenCallback Cold::*member;
+    Flag flag;
+  };
+  static constexpr Slot kSlots[] = {{&Cold::onStart, kOnStart},
+                                    {&Cold::onUpdate, kOnUpdate},
+                                    {&Cold::onStepComplete, kOnStep},
+                                    {&Cold::onComplete, kOnComplete}};
+  const Slot& slot = kSlots[static_cast<size_t>(which)];
   Hot& h = H(s);
   if (fn)
-    h.flags |= kFlags[which];
+    h.flags |= slot.flag;
   else
-    h.flags &= static_cast<uint16_t>(~kFlags[which]);
-  C(s).*kMembers[which] = std::move(fn);
+    h.flags &= static_cast<uint16_t>(~slot.flag);
+  C(s).*slot.member = std::move(fn);
 }
 
 void TweenManager::SetPaused(const TweenId& t, bool paused) {

@@ -419,7 +419,9 @@ class TweenManager {
   void SetDelay(const TweenId& t, float seconds);
   void SetLoops(const TweenId& t, int loops, LoopType type);
   void SetLink(const TweenId& t, Object* owner);
-  void SetCallback(const TweenId& t, int which, TweenCallback fn);
+  // The four callbacks a tween or sequence can have, in the order a frame may call them.
+  enum class CallbackSlot : uint8_t { Start, Update, StepComplete, Complete };
+  void SetCallback(const TweenId& t, CallbackSlot which, TweenCallback fn);
   void SetPaused(const TweenId& t, bool paused);
   void SetEase(const TweenId& t, Ease e);
 
@@ -478,22 +480,22 @@ Self TweenOptions<Self>::SetLink(Object* owner) const {
 }
 template <class Self>
 Self TweenOptions<Self>::OnStart(TweenCallback fn) const {
-  if (manager_) manager_->SetCallback(*this, 0, std::move(fn));
+  if (manager_) manager_->SetCallback(*this, TweenManager::CallbackSlot::Start, std::move(fn));
   return self();
 }
 template <class Self>
 Self TweenOptions<Self>::OnUpdate(TweenCallback fn) const {
-  if (manager_) manager_->SetCallback(*this, 1, std::move(fn));
+  if (manager_) manager_->SetCallback(*this, TweenManager::CallbackSlot::Update, std::move(fn));
   return self();
 }
 template <class Self>
 Self TweenOptions<Self>::OnStepComplete(TweenCallback fn) const {
-  if (manager_) manager_->SetCallback(*this, 2, std::move(fn));
+  if (manager_) manager_->SetCallback(*this, TweenManager::CallbackSlot::StepComplete, std::move(fn));
   return self();
 }
 template <class Self>
 Self TweenOptions<Self>::OnComplete(TweenCallback fn) const {
-  if (manager_) manager_->SetCallback(*this, 3, std::move(fn));
+  if (manager_) manager_->SetCallback(*this, TweenManager::CallbackSlot::Complete, std::move(fn));
   return self();
 }
 template <class Self>

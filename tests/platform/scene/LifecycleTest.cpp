@@ -440,6 +440,21 @@ TEST_F(EngineFixture, LookupsFindByPathDeepAndByTypeSkippingInactive) {
   EXPECT_EQ(engine.FindComponent<Counter>(true), nullptr);
 }
 
+TEST_F(EngineFixture, ALookupInChildrenStopsAtItsFirstMatchDepthFirst) {
+  GameObject* root = engine.CreateObject("Root");
+  GameObject* first = root->CreateChild("First");
+  GameObject* deep = first->CreateChild("Deep");
+  Counter* inDeep = deep->AddComponent<Counter>(j);
+  for (int i = 0; i < 1000; ++i) root->CreateChild("Later")->AddComponent<Counter>(j);
+  EXPECT_EQ(root->GetComponentInChildren<Counter>(), inDeep) << "a child's child comes before the next child";
+  int visited = 0;
+  EXPECT_FALSE(root->VisitComponentsInChildren<Counter>(false, [&](Counter*) { return ++visited < 2; }));
+  EXPECT_EQ(visited, 2) << "the walk ends where the visitor says so";
+  visited = 0;
+  EXPECT_TRUE(root->VisitComponentsInChildren<Counter>(false, [&](Counter*) { return ++visited > 0; }));
+  EXPECT_EQ(visited, 1001);
+}
+
 TEST_F(EngineFixture, QuitCallsEveryAwokenComponentOnce) {
   engine.CreateObject("a")->AddComponent<Counter>(j);
   GameObject* off = engine.CreateObject("off");
