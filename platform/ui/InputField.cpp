@@ -1,36 +1,23 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/core/Utf8.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
 
-namespace {
-
-// Length in bytes of the UTF-8 character starting at s[i], or 0 when it is not one.
-size_t CharLength(std::string_view s, size_t i) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-  if (n == 0 || i + n > s.size()) return 0;
-  for (size_t k = 1; k < n; ++k)
-    if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return 0;
-  return n;
-}
-
-}  // namespace
-
 std::string CleanFieldText(std::string_view s, int limit) {
   std::string out;
   int count = 0;
   for (size_t i = 0; i < s.size();) {
-    size_t n = CharLength(s, i);
+    char32_t c = 0;
+    size_t n = Utf8::CharLength(s, i, &c);
     if (n == 0) {
       ++i;
       continue;
     }
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (!(n == 1 && (c < 0x20 || c == 0x7F))) {
+    if (!Utf8::IsControl(c)) {
       if (limit > 0 && count >= limit) break;
       out.append(s.substr(i, n));
       ++count;

@@ -1,7 +1,7 @@
 #pragma once
 // A one-line text field (the player's name). A tap focuses it; typed text (Input::TypeText) goes
-// to the focused field, at most characterLimit characters (0: no limit), control characters and
-// broken UTF-8 dropped. onValueChanged fires on every change of the text, from typing or from
+// to the focused field, at most characterLimit characters (0: no limit), control characters
+// (C0, DEL, C1) and whatever is not strict UTF-8 (Utf8.h) dropped. onValueChanged fires on every change of the text, from typing or from
 // SetText; onEndEdit fires when the edit ends: Enter, a tap elsewhere, or DeactivateInputField.
 // A field that is switched off or destroyed loses focus silently.
 #include <string>

@@ -129,6 +129,21 @@ TEST(UiInputField, CleanTextKeepsWholeCharactersWithinTheLimit) {
     EXPECT_EQ(CleanFieldText(c.in, c.limit), c.out) << c.in;
 }
 
+// Typed text holds only what a name may: characters in their shortest form, no C1 controls.
+TEST(UiInputField, CleanTextDropsWhatIsNotStrictUtf8AndEveryControlCharacter) {
+  struct Case {
+    const char* what;
+    const char* in;
+    const char* out;
+  };
+  for (Case c : {Case{"overlong slash", "a\xC0\xAF" "b", "ab"}, Case{"overlong three bytes", "a\xE0\x80\xAF" "b", "ab"},
+                 Case{"surrogate", "a\xED\xA0\x80" "b", "ab"}, Case{"past U+10FFFF", "a\xF4\x90\x80\x80" "b", "ab"},
+                 Case{"C1 next line", "a\xC2\x85" "b", "ab"}, Case{"C1 control sequence", "a\xC2\x9B" "2Jb", "a2Jb"},
+                 Case{"last code point", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+                 Case{"no-break space", "a\xC2\xA0" "b", "a\xC2\xA0" "b"}})
+    EXPECT_EQ(CleanFieldText(c.in, 0), c.out) << c.what;
+}
+
 class UiAssets : public ::testing::Test {
  protected:
   void SetUp() override {
