@@ -75,9 +75,12 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::filesystem:
   if (name == "set-float" && !(floatValue = ParseNumber<float>(args[2])))
     return Usage(err, JsonQuoted(args[2]) + " is not a finite number");
 
-  platform::Settings s(dataDir.empty() ? std::filesystem::path{} : dataDir / "settings.db");
+  // Looking never changes anything: a damaged store is reported and left as it is.
+  const bool inspect = name == "list" || name == "get";
+  platform::Settings s(dataDir.empty() ? std::filesystem::path{} : dataDir / "settings.db",
+                       inspect ? platform::Settings::Access::Inspect : platform::Settings::Access::Play);
   if (!s.OpenReport().empty()) err << "prefs: " << s.OpenReport() << '\n';
-  if (!s.IsPersistent()) return 3;
+  if (inspect ? !s.HoldsStoredValues() : !s.IsPersistent()) return 3;
 
   if (name == "list") {
     for (const std::string& key : s.Keys())

@@ -9,6 +9,8 @@
 //   delete KEY
 // Exit codes: 0 done, 1 no such key (get, delete), 2 usage error (a usage line goes to `err`),
 // 3 the settings file could not be used or written (the reason goes to `err`).
+// `list` and `get` only read: a damaged or unreadable file is reported (exit 3) and left exactly as
+// it was; `set` and `delete` move a damaged file aside, as the game does.
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -20,8 +22,8 @@ namespace app {
 int RunPrefsCommand(const std::vector<std::string>& args, const std::filesystem::path& dataDir, std::ostream& out,
                     std::ostream& err);
 
-// `text` as a JSON string literal: quotes, backslashes and control characters escaped, every
-// other byte (UTF-8 included) kept as it is.
+// `text` as a JSON string literal: quotes, backslashes and control characters (C0, DEL, C1)
+// escaped, UTF-8 characters kept as they are, and each byte that is not UTF-8 written as \ufffd.
 std::string JsonQuoted(std::string_view text);
 
 }  // namespace app

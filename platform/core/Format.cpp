@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/core/Utf8.h"
+
 namespace platform::Format {
 
 namespace {
@@ -49,6 +51,19 @@ std::string Escape(std::string_view text, bool quotes) {
       std::snprintf(buf.data(), buf.size(), "\\u%04x", static_cast<unsigned char>(text[++i]));
       out += buf.data();
       continue;
+    }
+    if (quotes) {
+      // A JSON string holds characters only: a byte that is not UTF-8 becomes U+FFFD.
+      const size_t n = Utf8::CharLength(text, i);
+      if (n == 0) {
+        out += "\\ufffd";
+        continue;
+      }
+      if (n > 1) {
+        out.append(text.substr(i, n));
+        i += n - 1;
+        continue;
+      }
     }
     switch (c) {
       case '"': out += quotes ? "\\\"" : "\""; continue;

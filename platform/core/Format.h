@@ -16,6 +16,7 @@ std::string General(double v);
 // characters (C0, DEL and the C1 range U+0080-U+009F) as JSON escapes ("\n", "\u001b"); every
 // other byte, UTF-8 included, kept.
 std::string ControlsEscaped(std::string_view text);
-// The same inside double quotes, with quotes and backslashes escaped too: a JSON string literal.
+// The same inside double quotes, with quotes and backslashes escaped too, and each byte that is
+// not UTF-8 written as \ufffd: always a valid JSON string literal.
 std::string JsonQuoted(std::string_view text);
 }  // namespace platform::Format

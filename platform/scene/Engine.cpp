@@ -335,6 +335,7 @@ void Engine::DoSceneLoad() {
     if (r->IsAlive() && !r->dontDestroyOnLoad_) old.push_back(r.get());
   for (GameObject* g : old) Destroy(g);
   Reap();
+  settings_->Checkpoint();  // between scenes, where its disk syncs cost no frame
   activeScene_ = name;
   Debug::Log("Scene loaded: " + name);
   {
@@ -472,6 +473,7 @@ void Engine::Quit() {
     for (Component* c : g->GetComponentsInChildren<Component>(true)) all.emplace_back(c);
   for (auto& h : all)
     if (Component* c = h.get(); c && c->awoken_) c->OnApplicationQuit();
+  settings_->Checkpoint();
 }
 
 }  // namespace platform

@@ -8,18 +8,30 @@
 // would cost a disk flush per Set); that matters for a power cut or OS crash, which may roll back
 // the last few commits but still cannot corrupt the file, as the WAL is synced before a checkpoint
 // copies it into the database.
+//
+// Opening: the file is checked, and created when it holds nothing, inside one write transaction,
+// and only then switched to WAL; busy answers while another process does the same are retried
+// for a while. Only a file SQLite calls damaged or not a database, one that fails the check, or
+// one holding other tables is moved aside; a lock, a permission, a missing descriptor or a stray
+// path leaves every file as it is.
+//
+// Checkpoints (folding the WAL into the file, two disk syncs) never run inside a write: the
+// automatic one is replaced by Checkpoint(), called when a scene loads and when the log has grown
+// past kCheckpointPages, and by the close.
 #include "platform/store/Settings.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <ctime>
 #include <map>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <variant>
 
 #include "platform/core/Log.h"
@@ -30,26 +42,36 @@ namespace {
 
 // Another process (the prefs command) holds the write lock only for a single short commit.
 constexpr int kBusyTimeoutMs = 250;
+// Opening retries busy answers this long: SQLite answers busy at once, without waiting, while
+// another connection switches a fresh file to WAL or recovers its log.
+constexpr auto kOpenRetryTime = std::chrono::seconds(2);
+constexpr auto kOpenRetryPause = std::chrono::milliseconds(2);
+// The log is folded into the file at the first write past this many pages (4 KB each), so a run
+// that never loads a scene still keeps it bounded.
+constexpr int kCheckpointPages = 16384;
 constexpr const char* kMemory = ":memory:";
 
 using Value = std::variant<std::string, int, float>;
 constexpr const char* kKinds[] = {"string", "int", "float"};
 
-// What an opening failure means for the file: damaged files are moved aside, anything else
-// (locked, unreadable disk, no memory) leaves the file alone.
-enum class Failure { None, Damaged, Unavailable };
+// What an opening failure means for the file: damaged files are moved aside; one that cannot be
+// written is read; anything else (locked, unreadable, no descriptor) leaves the file alone.
+enum class Failure { None, Damaged, ReadOnly, Unavailable };
 
 Failure Classify(int rc) {
   switch (rc & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-    case SQLITE_CANTOPEN:
     case SQLITE_FORMAT:
       return Failure::Damaged;
+    case SQLITE_READONLY:
+      return Failure::ReadOnly;
     default:
       return Failure::Unavailable;
   }
 }
+
+bool IsBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
 // A key as it appears in a log line: quoted, and cut short when long.
 std::string Shown(std::string_view key) {
@@ -85,7 +107,9 @@ bool Decode(const std::string& kind, sqlite3_stmt* st, int column, Value& out) {
     return true;
   }
   if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-    out = static_cast<float>(sqlite3_column_double(st, column));
+    const double v = sqlite3_column_double(st, column);
+    if (std::isfinite(v) && std::fabs(v) > FLT_MAX) return false;  // a float never held it
+    out = static_cast<float>(v);
     return true;
   }
   return false;
@@ -108,6 +132,25 @@ std::filesystem::path WithSuffix(std::filesystem::path p, std::string_view suffi
 bool Exists(const std::filesystem::path& p) {
   std::error_code ec;
   return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found && !ec;
+}
+
+// A read-only URI for `file`. With no log or journal beside it no writer is connected and none is
+// halfway through a commit, so it is read as immutable: no lock and no shared-memory file, which a
+// read-only folder could not hold and a plain read-only connection would leave behind.
+std::string ReadOnlyUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      uri += buf;
+    }
+  }
+  const bool logBeside = Exists(WithSuffix(file, "-wal")) || Exists(WithSuffix(file, "-shm")) ||
+                         Exists(WithSuffix(file, "-journal"));
+  return uri + (logBeside ? "?mode=ro" : "?immutable=1");
 }
 
 // Renames the file and its logs to <file>.corrupt-<UTC time>[-n]; returns the new name. The
@@ -147,8 +190,11 @@ struct Settings::Impl {
   sqlite3_stmt* eraseAll = nullptr;
   std::map<std::string, Value, std::less<>> values;
   bool persistent = false;
+  bool holdsStored = false;
   std::string openReport;
+  std::string whyNotPersistent;
   int writeErrors = 0;
+  int walPages = 0;  // pages in the log after the last commit
 
   ~Impl() { Close(); }
 
@@ -159,7 +205,6 @@ struct Settings::Impl {
     }
     sqlite3_close(db);
     db = nullptr;
-    values.clear();
   }
 
   std::string Error(int rc) const { return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc); }
@@ -177,45 +222,44 @@ struct Settings::Impl {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
   }
 
-  // Opens `target`, checks it, sets it up and loads every row. On failure `why` says what broke
-  // and the connection is closed.
-  Failure Open(const std::string& target, std::string& why) {
-    Failure f = TryOpen(target, why);
+  // Opens the file to play: creates it when missing, checks it, switches it to WAL, prepares the
+  // writes and loads every row. On failure `why` says what broke and the connection is closed.
+  Failure OpenToPlay(const std::string& target, std::string& why) {
+    Failure f = TryOpen(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, true, why);
     if (f != Failure::None) Close();
     return f;
   }
 
-  Failure TryOpen(const std::string& target, std::string& why) {
-    int rc = sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Opens the file only to read its rows; nothing on disk changes.
+  Failure OpenToRead(const std::filesystem::path& file, std::string& why) {
+    Failure f = TryOpen(ReadOnlyUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, false, why);
+    Close();
+    return f;
+  }
+
+  Failure TryOpen(const std::string& target, int flags, bool toPlay, std::string& why) {
+    values.clear();
+    int rc = sqlite3_open_v2(target.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) return Fail(rc, why);
+    if (toPlay && sqlite3_db_readonly(db, "main") == 1) {
+      why = "the file is read-only";
+      return Failure::ReadOnly;
+    }
     // Until the file is known to be ours and sound, closing it must neither fold a -wal into it
     // nor delete that -wal: both go aside as they were found.
     Guard(true);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    std::string check;
-    if ((rc = Query("PRAGMA quick_check", &check)) != SQLITE_OK) return Fail(rc, why);
-    if (check != "ok") {
-      std::replace(check.begin(), check.end(), '\n', ' ');
-      why = "integrity check: " + check.substr(0, 300);
-      return Failure::Damaged;
+    const auto deadline = std::chrono::steady_clock::now() + kOpenRetryTime;
+    Failure f;
+    while (true) {
+      rc = SQLITE_OK;
+      f = CheckAndLoad(toPlay, why, rc);
+      if (sqlite3_get_autocommit(db) == 0) Query("ROLLBACK");
+      if (f == Failure::None || !IsBusy(rc) || std::chrono::steady_clock::now() >= deadline) break;
+      values.clear();
+      std::this_thread::sleep_for(kOpenRetryPause);
     }
-    // Only an empty file, or one holding our table, is ours.
-    std::string ours, tables;
-    rc = Query("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'", &ours);
-    if (rc == SQLITE_OK) rc = ours == "1" ? Load() : Query("SELECT count(*) FROM sqlite_master", &tables);
-    if (rc != SQLITE_OK) return Fail(rc, why, Failure::Damaged);
-    if (ours != "1" && tables != "0") {
-      why = "it holds other tables and no settings";
-      return Failure::Damaged;
-    }
-    std::string mode;
-    rc = Query("PRAGMA journal_mode=WAL", &mode);
-    if (rc == SQLITE_OK) rc = Query("PRAGMA synchronous=NORMAL");
-    if (rc == SQLITE_OK)
-      rc = Query("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)");
-    if (rc != SQLITE_OK) return Fail(rc, why);
-    if (target != kMemory && mode != "wal")
-      Debug::LogWarning("Settings: " + where + " runs in journal mode '" + mode + "' instead of WAL");
+    if (f != Failure::None || !toPlay) return f;
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&upsert,
          "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
@@ -226,7 +270,50 @@ struct Settings::Impl {
     for (auto [st, sql] : statements)
       if ((rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr)) != SQLITE_OK)
         return Fail(rc, why, Failure::Damaged);
+    // Our hook replaces the automatic checkpoint, which would run inside a write.
+    sqlite3_wal_hook(
+        db,
+        [](void* self, sqlite3*, const char*, int pages) {
+          static_cast<Impl*>(self)->walPages = pages;
+          return SQLITE_OK;
+        },
+        this);
     Guard(false);
+    return Failure::None;
+  }
+
+  // One attempt: check, create the table when the file holds nothing (in one write transaction,
+  // so two processes creating the file at once cannot see each other's half-made state), load
+  // the rows, then switch to WAL. `rc` keeps the SQLite answer that ended the attempt.
+  Failure CheckAndLoad(bool toPlay, std::string& why, int& rc) {
+    std::string check;
+    if ((rc = Query("PRAGMA quick_check", &check)) != SQLITE_OK) return Fail(rc, why);
+    if (check != "ok") {
+      std::replace(check.begin(), check.end(), '\n', ' ');
+      why = "integrity check: " + check.substr(0, 300);
+      return Failure::Damaged;
+    }
+    if ((rc = Query(toPlay ? "BEGIN IMMEDIATE" : "BEGIN")) != SQLITE_OK) return Fail(rc, why);
+    // Only an empty file, or one holding our table, is ours.
+    std::string ours, tables;
+    rc = Query("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'", &ours);
+    if (rc == SQLITE_OK) rc = ours == "1" ? Load() : Query("SELECT count(*) FROM sqlite_master", &tables);
+    if (rc != SQLITE_OK) return Fail(rc, why, Failure::Damaged);
+    if (ours != "1" && tables != "0") {
+      why = "it holds other tables and no settings";
+      return Failure::Damaged;
+    }
+    if (toPlay && ours != "1")
+      rc = Query("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)");
+    if (rc == SQLITE_OK) rc = Query("COMMIT");
+    if (rc != SQLITE_OK || !toPlay) return rc == SQLITE_OK ? Failure::None : Fail(rc, why);
+    std::string mode;
+    rc = Query("PRAGMA journal_mode=WAL", &mode);
+    if (rc == SQLITE_OK) rc = Query("PRAGMA synchronous=NORMAL");
+    if (rc != SQLITE_OK) return Fail(rc, why);
+    const char* name = sqlite3_db_filename(db, "main");
+    if (mode != "wal" && name && *name)
+      Debug::LogWarning("Settings: " + where + " runs in journal mode '" + mode + "' instead of WAL");
     return Failure::None;
   }
 
@@ -264,8 +351,10 @@ struct Settings::Impl {
 
   void OpenInMemory() {
     std::string why;
-    if (Open(kMemory, why) != Failure::None)
+    if (TryOpen(kMemory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, true, why) != Failure::None) {
       Debug::LogError("Settings: no in-memory database either (" + why + "); values live in a plain map");
+      Close();
+    }
   }
 
   // Steps a bound write statement once. Returns false (logged) when the write did not commit.
@@ -274,11 +363,22 @@ struct Settings::Impl {
     std::string message = rc == SQLITE_DONE ? "" : Error(rc);
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_DONE) {
+      if (walPages >= kCheckpointPages) Checkpoint();
+      return true;
+    }
     ++writeErrors;
     Debug::LogError("Settings: could not " + std::string(what) + " " + Shown(key) + " in " + where + " (" + message +
                     "); the change holds for this run only");
     return false;
+  }
+
+  void Checkpoint() {
+    if (!persistent || !db) return;
+    int logPages = 0, copied = 0;
+    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied) == SQLITE_OK &&
+        copied == logPages)
+      walPages = 0;
   }
 
   void Store(std::string_view key, Value v) {
@@ -304,43 +404,86 @@ struct Settings::Impl {
     auto it = values.find(key);
     return it == values.end() ? nullptr : std::get_if<T>(&it->second);
   }
+
+  // Inspect: reads the file when there is one, and never touches it.
+  void Inspect(const std::filesystem::path& file) {
+    whyNotPersistent = "it is open only to be read";
+    if (!Exists(file)) {
+      holdsStored = true;  // nothing stored yet
+      return;
+    }
+    std::string why;
+    if (OpenToRead(file, why) == Failure::None) {
+      holdsStored = true;
+      return;
+    }
+    values.clear();
+    openReport = "Settings: " + where + " could not be read (" + why + "); nothing was changed";
+    Debug::LogError(openReport);
+  }
+
+  void Play(const std::filesystem::path& file) {
+    std::string why;
+    Failure f = OpenToPlay(file.string(), why);
+    if (f == Failure::None) {
+      persistent = holdsStored = true;
+      return;
+    }
+    std::string report = "Settings: " + where + " could not be used (" + why + ")";
+    if (f == Failure::ReadOnly && Exists(file)) {
+      // A read-only file or folder: what it holds is still the player's progress.
+      std::string readWhy;
+      Failure r = OpenToRead(file, readWhy);
+      if (r == Failure::None) {
+        holdsStored = true;
+        whyNotPersistent = file.filename().string() + " cannot be written (" + why + ")";
+        openReport = report + "; its values are read and changes are kept in memory only this run";
+        Debug::LogError(openReport);
+        return;
+      }
+      values.clear();
+      if (r == Failure::Damaged) {
+        f = Failure::Damaged;
+        report += "; reading it: " + readWhy;
+      }
+    }
+    if (f == Failure::Damaged && Exists(file)) {
+      std::string moveError;
+      if (auto aside = MoveAside(file, moveError)) {
+        report += "; moved aside to " + aside->string() + " and started a fresh one";
+        f = OpenToPlay(file.string(), why);
+        if (f == Failure::None) persistent = holdsStored = true;
+        else report += ", which failed too (" + why + ")";
+      } else {
+        report += " and could not be moved aside (" + moveError + ")";
+      }
+    }
+    if (!persistent) {
+      whyNotPersistent = file.filename().string() + " could not be opened (" + why + ")";
+      report += "; settings are kept in memory only this run";
+      OpenInMemory();
+    }
+    openReport = report;
+    Debug::LogError(report);
+  }
 };
 
-Settings::Settings(const std::filesystem::path& databaseFile) : file_(databaseFile), impl_(std::make_unique<Impl>()) {
+Settings::Settings(const std::filesystem::path& databaseFile, Access access)
+    : file_(databaseFile), impl_(std::make_unique<Impl>()) {
   Impl& s = *impl_;
   s.where = file_.empty() ? std::string(kMemory) : file_.string();
   if (file_.empty()) {
+    s.whyNotPersistent = "no data folder was given";
+    s.holdsStored = true;
     s.OpenInMemory();
-    return;
+  } else if (access == Access::Inspect) {
+    s.Inspect(file_);
+  } else {
+    s.Play(file_);
   }
-  std::string why;
-  Failure f = s.Open(file_.string(), why);
-  if (f == Failure::None) {
-    s.persistent = true;
-    return;
-  }
-  std::string report = "Settings: " + s.where + " could not be used (" + why + ")";
-  if (f == Failure::Damaged && Exists(file_)) {
-    std::string moveError;
-    if (auto aside = MoveAside(file_, moveError)) {
-      report += "; moved aside to " + aside->string() + " and started a fresh one";
-      f = s.Open(file_.string(), why);
-      if (f == Failure::None) s.persistent = true;
-      else report += ", which failed too (" + why + ")";
-    } else {
-      report += " and could not be moved aside (" + moveError + ")";
-    }
-  }
-  if (!s.persistent) {
-    report += "; settings are kept in memory only this run";
-    s.OpenInMemory();
-  }
-  s.openReport = report;
-  Debug::LogError(report);
 }
 
 Settings::~Settings() = default;
-
 std::string Settings::GetString(std::string_view key, std::string_view d) const {
   const std::string* v = impl_->Find<std::string>(key);
   return v ? *v : std::string(d);
@@ -386,6 +529,9 @@ std::string Settings::KindOf(std::string_view key) const {
   return it == impl_->values.end() ? "" : kKinds[it->second.index()];
 }
 bool Settings::IsPersistent() const { return impl_->persistent; }
+const std::string& Settings::WhyNotPersistent() const { return impl_->whyNotPersistent; }
+bool Settings::HoldsStoredValues() const { return impl_->holdsStored; }
+void Settings::Checkpoint() { impl_->Checkpoint(); }
 const std::string& Settings::OpenReport() const { return impl_->openReport; }
 int Settings::WriteErrors() const { return impl_->writeErrors; }
 

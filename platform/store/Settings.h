@@ -1,6 +1,8 @@
 #pragma once
 // Stored key-value settings (text, integer and float values), kept in one SQLite database file.
 // Every Set is its own committed transaction: a crash at any instant loses no acknowledged write.
+// Two processes may open a fresh data folder at once (the game and the prefs command): the file
+// is created and checked inside one transaction, so neither judges the other's table foreign.
 // Reads come from a copy held in memory, loaded when the file is opened; writes go to the file
 // first, then to that copy. Changes made by another process show after the file is reopened.
 // Not thread-safe: one thread (the game's) uses a store.
@@ -14,10 +16,17 @@ namespace platform {
 
 class Settings {
  public:
-  // An empty path keeps the settings in memory only (tests). A file that cannot be opened, is not
-  // a database or fails its check is moved aside (settings.db.corrupt-<UTC time>) and a fresh one
-  // is started; if no file can be used at all the values live in memory. Both are logged.
-  explicit Settings(const std::filesystem::path& databaseFile);
+  // How the store may treat its file. Play (the game, `prefs set`) creates a missing file and
+  // moves a damaged one aside; Inspect (`prefs get`, `prefs list`) only reads: it never creates,
+  // moves or writes a file, and its writes stay in memory.
+  enum class Access { Play, Inspect };
+
+  // An empty path keeps the settings in memory only (tests). A file that is not a database, holds
+  // other tables or fails its check is moved aside (settings.db.corrupt-<UTC time>) and a fresh
+  // one is started; one that cannot be written is read and left alone; one that cannot be opened
+  // at all (locked, unreadable, no descriptor left) is left alone and the values live in memory.
+  // Each is logged and told by OpenReport() and WhyNotPersistent().
+  explicit Settings(const std::filesystem::path& databaseFile, Access access = Access::Play);
   ~Settings();
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
@@ -39,12 +48,21 @@ class Settings {
   std::string KindOf(std::string_view key) const;
   const std::filesystem::path& File() const { return file_; }
 
-  // False when the values live in memory only (asked for, or no file could be used).
+  // True when writes reach the file.
   bool IsPersistent() const;
+  // Why writes do not reach the file, in a few words for a player ("the file is read-only", "the
+  // file is locked by another program", ...); "" when they do.
+  const std::string& WhyNotPersistent() const;
+  // True when the values held are the file's (opened to play, or read from a file that cannot be
+  // written, or no file yet under Inspect); false when the file could not be read.
+  bool HoldsStoredValues() const;
   // What went wrong while opening the file (the logged line), or "" when it opened cleanly.
   const std::string& OpenReport() const;
   // How many writes since opening did not reach the file.
   int WriteErrors() const;
+  // Folds the write-ahead log into the file. Writes never do it (it costs two disk syncs); the
+  // engine calls it when a scene loads, and closing the store does it too.
+  void Checkpoint();
 
  private:
   struct Impl;

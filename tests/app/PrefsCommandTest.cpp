@@ -5,12 +5,15 @@
 #include <climits>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <sstream>
 
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 #include "tests/TempDir.h"
+#include "tests/app/RunCommand.h"
 
 using app::RunPrefsCommand;
 using platform::Settings;
@@ -131,6 +134,72 @@ TEST(PrefsCommandTest, ADamagedFileIsReportedAndReplaced) {
   EXPECT_EQ(RunPrefsCommand({"set-int", "coins", "3"}, dir.path(), out, err), 0);
   EXPECT_NE(err.str().find("moved aside"), std::string::npos) << err.str();
   EXPECT_EQ(Settings(dir / "settings.db").GetInt("coins"), 3);
+}
+
+// Looking at a damaged store reports the damage and changes nothing; only a change moves it aside.
+TEST(PrefsCommandTest, GetAndListOnADamagedStoreChangeNoFile) {
+  TempDir dir("torvaline-prefs");
+  const std::string garbage(8192, 'x');
+  std::ofstream(dir / "settings.db", std::ios::binary) << garbage;
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"get", "coins"}, {"list"}}) {
+    SCOPED_TRACE(args[0]);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunPrefsCommand(args, dir.path(), out, err), 3);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("nothing was changed"), std::string::npos) << err.str();
+    std::vector<std::string> names;
+    for (auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"settings.db"});
+    EXPECT_EQ(ReadWhole(dir / "settings.db"), garbage);
+  }
+}
+
+TEST(PrefsCommandTest, ListedTextsAreValidJsonWhateverTheyHold) {
+  const std::pair<std::string, std::string> kTexts[] = {
+      {"plain \xc3\xa9 \xf0\x9f\x92\xaa", "\"plain \xc3\xa9 \xf0\x9f\x92\xaa\""},
+      {"cut \xc3", "\"cut \\ufffd\""},
+      {"overlong \xc0\xaf", "\"overlong \\ufffd\\ufffd\""},
+      {"surrogate \xed\xa0\x80", "\"surrogate \\ufffd\\ufffd\\ufffd\""},
+      {"past U+10FFFF \xf4\x90\x80\x80", "\"past U+10FFFF \\ufffd\\ufffd\\ufffd\\ufffd\""},
+      {"C1 \xc2\x9b[2J", "\"C1 \\u009b[2J\""},
+      {"esc \x1b bell \x07 del \x7f", "\"esc \\u001b bell \\u0007 del \\u007f\""},
+  };
+  for (auto& [text, quoted] : kTexts) {
+    SCOPED_TRACE(quoted);
+    EXPECT_EQ(app::JsonQuoted(text), quoted);
+    EXPECT_TRUE(platform::ParseJson(app::JsonQuoted(text)).has_value());
+  }
+}
+
+// Real processes on a fresh folder at once: two prefs commands, and the game with one. Every
+// write that answered 0 is in the file and nothing is moved aside (TORVALINE_TRIALS runs more).
+TEST(PrefsCommandTest, ConcurrentFirstCreationByRealProcessesLosesNoWrite) {
+  const char* trialsText = std::getenv("TORVALINE_TRIALS");
+  const int trials = trialsText && std::atoi(trialsText) > 0 ? std::atoi(trialsText) : 4;
+  TempDir scripts("torvaline-prefs-race");
+  std::ofstream(scripts / "play.txt") << "wait 0.3\n";
+  const std::string bin = ShellQuoted(TORVALINE_BINARY);
+  int lost = 0, failed = 0, moved = 0;
+  for (int trial = 0; trial < 2 * trials; ++trial) {
+    const bool withGame = trial % 2 == 1;
+    TempDir dir("torvaline-prefs-race");
+    const std::string d = ShellQuoted(dir.path().string());
+    const std::string first = withGame ? bin + " --data-dir " + d + " --script " + ShellQuoted((scripts / "play.txt").string())
+                                       : bin + " prefs --data-dir " + d + " set first 1";
+    CommandResult r = RunCommand("sh -c " + ShellQuoted("(" + first + " >/dev/null; echo a=$?) & (" + bin + " prefs --data-dir " +
+                                                        d + " set second 2; echo b=$?) & wait"));
+    failed += r.out.find("a=0") == std::string::npos;
+    failed += r.out.find("b=0") == std::string::npos;
+    Settings s(dir / "settings.db");
+    lost += !s.HasKey(withGame ? "GameData" : "first") + !s.HasKey("second");
+    for (auto& e : std::filesystem::directory_iterator(dir.path()))
+      moved += e.path().filename().string().find("corrupt") != std::string::npos;
+  }
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(moved, 0);
+  std::printf("%d trials of two prefs set and %d of the game with a prefs set: %d lost, %d failed, %d moved aside\n",
+              trials, trials, lost, failed, moved);
 }
 
 TEST(PrefsCommandTest, AnUnusableFolderFailsWithoutPretending) {
