@@ -1,6 +1,7 @@
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
@@ -10,7 +11,18 @@ namespace platform {
 
 namespace {
 constexpr int kMaxPhysicsStepsPerFrame = 8;
+// Callbacks of destroyed objects may make new ones, which a teardown destroys in turn; a chain
+// longer than this is a loop.
+constexpr int kMaxTeardownPasses = 16;
+
+// A step or a wait as the clock takes it: not finite or negative counts as 0.
+template <class T>
+T ClockSpan(T seconds, const char* what) {
+  if (std::isfinite(seconds) && seconds >= 0) return seconds;
+  Debug::LogWarning(std::string("Engine: ") + what + " of " + std::to_string(seconds) + " s counts as 0");
+  return 0;
 }
+}  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   if (current_) Debug::LogError("Engine: a second engine was created while one is running");
@@ -27,9 +39,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 }
 
 Engine::~Engine() {
-  // Every object still alive is destroyed with its callbacks while the systems are still here.
-  // Destroy detaches from roots_, so walk a snapshot.
-  for (GameObject* g : Roots()) Destroy(g);
+  // Every object still alive is destroyed with its callbacks while the systems are still here,
+  // those made by the callbacks too.
+  DestroyRoots(false, "shutdown");
   Reap();
   tweens_->KillAll();
   systems_.clear();
@@ -93,6 +105,7 @@ void Engine::KillTree(GameObject* g, std::vector<GameObject*>& out) {
 }
 
 void Engine::RunDestroyCallbacks(GameObject* g) {
+  CallbackScope scope(*this);
   for (size_t i = 0; i < g->components_.size(); ++i) {
     Component* c = g->components_[i].get();
     if (c->enabledCalled_) {
@@ -120,6 +133,7 @@ void Engine::Destroy(GameObject* g) {
 
 void Engine::Destroy(Component* c) {
   if (!c || !c->IsAlive()) return;
+  CallbackScope scope(*this);
   GameObject* g = c->owner_;
   UnregisterCallbacks(c);
   c->MarkDead();
@@ -198,8 +212,8 @@ void Engine::UnregisterCallbacks(Component* c) {
 void Engine::WakeComponent(Component* c) {
   c->awakeQueued_ = false;
   if (c->awoken_ || !c->IsAlive()) return;
+  CallbackScope scope(*this);
   c->awoken_ = true;
-  RegisterCallbacks(c);
   c->Awake();
   if (!c->IsAlive() || !c->enabled_ || !c->owner_->activeInHierarchy_) return;
   EnableAndQueueStart(c);
@@ -230,6 +244,7 @@ void Engine::CloseBatch() {
 void Engine::UpdateHierarchyActive(GameObject* g, bool parentActive) {
   bool now = parentActive && g->activeSelf_;
   if (now == g->activeInHierarchy_) return;
+  CallbackScope scope(*this);
   g->activeInHierarchy_ = now;
   if (now)
     ActivateTree(g);
@@ -314,8 +329,8 @@ void Engine::LoadScene(const std::string& name) {
 }
 
 void Engine::LoadSceneNow(const std::string& name) {
-  // Inside a frame or a build the objects being run or built must outlive the call.
-  if (inFrame_ || batchDepth_ > 0) {
+  // Inside a frame, a build or a callback the objects being run or built must outlive the call.
+  if (InCallback() || batchDepth_ > 0) {
     LoadScene(name);
     return;
   }
@@ -330,10 +345,7 @@ void Engine::LoadSceneNow(const std::string& name) {
 void Engine::DoSceneLoad() {
   std::string name = std::move(pendingScene_);
   pendingScene_.clear();
-  std::vector<GameObject*> old;
-  for (auto& r : roots_)
-    if (r->IsAlive() && !r->dontDestroyOnLoad_) old.push_back(r.get());
-  for (GameObject* g : old) Destroy(g);
+  DestroyRoots(true, "scene load");
   Reap();
   settings_->Checkpoint();  // between scenes, where its disk syncs cost no frame
   activeScene_ = name;
@@ -345,9 +357,30 @@ void Engine::DoSceneLoad() {
   for (auto& [type, sys] : systems_) sys->OnSceneLoaded(name);
 }
 
+void Engine::DestroyRoots(bool keepKept, const char* when) {
+  for (int pass = 0;; ++pass) {
+    std::vector<GameObject*> doomed;
+    for (auto& r : roots_)
+      if (r->IsAlive() && !(keepKept && r->dontDestroyOnLoad_)) doomed.push_back(r.get());
+    if (doomed.empty()) return;
+    if (pass == kMaxTeardownPasses) {
+      Debug::LogError(std::string("Engine: destroy callbacks kept making objects during the ") + when +
+                      "; the last ones are freed without callbacks");
+      for (GameObject* g : doomed) {
+        std::vector<GameObject*> tree;
+        KillTree(g, tree);
+        if (auto owned = Detach(g)) deadObjects_.push_back(std::move(owned));
+      }
+      return;
+    }
+    for (GameObject* g : doomed) Destroy(g);
+  }
+}
+
 // ---------------------------------------------------------------- routines
 
 void Engine::After(Object* owner, double seconds, std::function<void()> fn) {
+  seconds = ClockSpan(seconds, "a wait");
   routines_.push_back(
       {Handle<Object>(owner), owner != nullptr, RoutineKind::AfterSeconds, time_.time + seconds, 0, std::move(fn)});
 }
@@ -379,6 +412,7 @@ void Engine::RunRoutines(RoutinePhase phase) {
       routines_[keep++] = std::move(routines_[i]);
   }
   routines_.resize(keep);
+  CallbackScope scope(*this);
   for (auto& r : routinesNow_)
     if (!r.owned || r.owner) r.fn();
   routinesNow_.clear();
@@ -387,7 +421,12 @@ void Engine::RunRoutines(RoutinePhase phase) {
 // ---------------------------------------------------------------- frame loop
 
 void Engine::Step(float dt) {
-  if (dt < 0) dt = 0;
+  if (inFrame_) {
+    // A frame inside a frame would update one component twice and a destroyed one once.
+    Debug::LogError("Engine: Step asked for inside a frame; refused");
+    return;
+  }
+  dt = ClockSpan(dt, "a frame step");
   inFrame_ = true;
   ++time_.frameCount;
   time_.deltaTime = dt;
@@ -454,6 +493,15 @@ void Engine::Reap() {
 }
 
 void Engine::Advance(double seconds, float frameDt) {
+  if (inFrame_) {
+    Debug::LogError("Engine: Advance asked for inside a frame; refused");
+    return;
+  }
+  seconds = ClockSpan(seconds, "an advance");
+  if (!(frameDt > 0) || !std::isfinite(frameDt)) {
+    Debug::LogWarning("Engine: a frame of " + std::to_string(frameDt) + " s cannot advance the clock; using 1/60 s");
+    frameDt = 1.0f / 60.0f;
+  }
   double end = time_.time + seconds - 1e-9;
   while (time_.time < end && !quitRequested_) {
     double left = end - time_.time + 1e-9;
@@ -462,11 +510,16 @@ void Engine::Advance(double seconds, float frameDt) {
 }
 
 void Engine::RunFrames(int count, float frameDt) {
+  if (inFrame_) {
+    Debug::LogError("Engine: RunFrames asked for inside a frame; refused");
+    return;
+  }
   for (int i = 0; i < count; ++i) Step(frameDt);
 }
 
 void Engine::Quit() {
   quitRequested_ = true;
+  CallbackScope scope(*this);
   // A quit callback may create or destroy objects: collect first, then call the live ones.
   std::vector<Handle<Component>> all;
   for (GameObject* g : Roots())

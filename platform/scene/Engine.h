@@ -76,14 +76,16 @@ class Engine {
   bool HasScene(const std::string& name) const;
   // Loads at the end of the present frame (the next frame's end when none is running).
   void LoadScene(const std::string& name);
-  // Loads at once; only for the start of a run or a test, never from inside a callback.
+  // Loads at once when no callback is running (the start of a run, a test); asked from inside a
+  // frame, a build or any callback the engine or the input is running, it waits like LoadScene.
   void LoadSceneNow(const std::string& name);
   const std::string& ActiveScene() const { return activeScene_; }
   const std::string& PendingScene() const { return pendingScene_; }
 
-  // Frame loop.
+  // Frame loop. A step that is not finite or is negative counts as 0 (logged). A step asked for
+  // inside a frame (from an Update, a routine, a tween) is refused with a log line.
   void Step(float dt);
-  // Runs frames of `frameDt` until `seconds` of clock time have passed.
+  // Runs frames of `frameDt` until `seconds` of clock time have passed (refused inside a frame).
   void Advance(double seconds, float frameDt = 1.0f / 60.0f);
   void RunFrames(int count, float frameDt = 1.0f / 60.0f);
   const Time& time() const { return time_; }
@@ -93,6 +95,7 @@ class Engine {
   bool QuitRequested() const { return quitRequested_; }
 
   // Routines: callbacks that wait across frames. With an owner they are dropped if it dies.
+  // A wait that is not finite or is negative counts as 0 (logged).
   void After(Object* owner, double seconds, std::function<void()> fn);
   void NextFrame(Object* owner, std::function<void()> fn);
   void EndOfFrame(Object* owner, std::function<void()> fn);
@@ -109,6 +112,26 @@ class Engine {
    private:
     Engine& e_;
   };
+
+  // Marks game code running on the stack: while one is open, LoadSceneNow waits like LoadScene,
+  // so the caller is never freed under itself. The engine opens one around every callback it
+  // runs; the input opens one around touches and typing.
+  class CallbackScope {
+   public:
+    explicit CallbackScope(Engine& e) : CallbackScope(&e) {}
+    explicit CallbackScope(Engine* e) : e_(e) {
+      if (e_) ++e_->callbackDepth_;
+    }
+    ~CallbackScope() {
+      if (e_) --e_->callbackDepth_;
+    }
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+
+   private:
+    Engine* e_;
+  };
+  bool InCallback() const { return callbackDepth_ > 0 || inFrame_; }
 
   // Systems.
   TweenManager& tweens() { return *tweens_; }
@@ -144,6 +167,9 @@ class Engine {
   void RunRoutines(RoutinePhase phase);
   void EndFrame();
   void DoSceneLoad();
+  // Destroys every root that is alive (but those kept across loads, when `keepKept`), again for
+  // roots that callbacks made meanwhile, until none is left.
+  void DestroyRoots(bool keepKept, const char* when);
   void UpdateHierarchyActive(GameObject* g, bool parentActive);
   std::unique_ptr<GameObject> Detach(GameObject* g);
   void Reap();
@@ -163,6 +189,7 @@ class Engine {
   std::vector<Handle<Component>> startsNow_;
   std::vector<Handle<Component>> pendingAwakes_;
   int batchDepth_ = 0;
+  int callbackDepth_ = 0;
 
   struct Routine {
     Handle<Object> owner;

@@ -19,6 +19,7 @@ void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
   if (!IsAlive() || !awoken_ || !owner_->ActiveInHierarchy()) return;
+  Engine::CallbackScope scope(engine());
   if (on) {
     engine().EnableAndQueueStart(this);
   } else if (enabledCalled_) {
@@ -33,7 +34,15 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c, bool hasUpd
   raw->hasUpdate_ = hasUpdate;
   raw->hasFixedUpdate_ = hasFixed;
   components_.push_back(std::move(c));
-  if (IsAlive() && activeInHierarchy_) {
+  if (!IsAlive()) {
+    // Added to a dying object (from its OnDestroy): dead from the start, never woken.
+    Debug::LogWarning("AddComponent: '" + name + "' is destroyed; the new component is dead");
+    raw->MarkDead();
+    return raw;
+  }
+  // Updates run in creation order, so the place in the list is taken now, not at Awake.
+  engine_->RegisterCallbacks(raw);
+  if (activeInHierarchy_) {
     if (engine_->batchDepth_ > 0) {
       raw->awakeQueued_ = true;
       engine_->pendingAwakes_.push_back(Handle<Component>(raw));

@@ -50,6 +50,7 @@ Selectable* Input::ControlFor(const Graphic* target) {
 }
 
 void Input::TouchDown(int id, Vector2 position, double time) {
+  Engine::CallbackScope scope(engine());
   if (Find(id)) {
     Debug::LogWarning("Input: touch " + std::to_string(id) + " went down twice; the first is canceled");
     Touch old = *Find(id);
@@ -75,6 +76,7 @@ void Input::TouchDown(int id, Vector2 position, double time) {
 }
 
 void Input::TouchMove(int id, Vector2 position, double time) {
+  Engine::CallbackScope scope(engine());
   Touch* p = Find(id);
   if (!p) return;
   p->phase = TouchPhase::Move;
@@ -86,6 +88,7 @@ void Input::TouchMove(int id, Vector2 position, double time) {
 }
 
 void Input::TouchUp(int id, Vector2 position, double time) {
+  Engine::CallbackScope scope(engine());
   Touch* p = Find(id);
   if (!p) return;
   Touch t = *p;
@@ -98,6 +101,7 @@ void Input::TouchUp(int id, Vector2 position, double time) {
 }
 
 void Input::CancelAllTouches() {
+  Engine::CallbackScope scope(engine());
   std::vector<Touch> all;
   all.swap(touches_);
   for (Touch& t : all) {
@@ -123,6 +127,7 @@ InputField* Input::FocusedField() const {
 void Input::SetFocusedField(InputField* field) { focused_.Reset(field); }
 
 void Input::TypeText(std::string_view utf8) {
+  Engine::CallbackScope scope(engine());
   size_t start = 0;
   for (size_t i = 0; i <= utf8.size(); ++i) {
     bool end = i == utf8.size();
@@ -136,10 +141,12 @@ void Input::TypeText(std::string_view utf8) {
 }
 
 void Input::Backspace() {
+  Engine::CallbackScope scope(engine());
   if (InputField* f = FocusedField()) f->Backspace();
 }
 
 void Input::SubmitText() {
+  Engine::CallbackScope scope(engine());
   if (InputField* f = FocusedField()) f->DeactivateInputField();
 }
 

@@ -193,6 +193,27 @@ TEST(UiTaps, ButtonDestroyingItsOwnObjectInsideItsListener) {
   EXPECT_EQ(order.size(), 2u);
 }
 
+// A tap between frames runs the listener at once; a scene it loads at once waits for the frame
+// end, so the button and its scene outlive the listener.
+TEST(UiTaps, ASceneLoadedAtOnceFromAListenerWaitsForTheFrameEnd) {
+  UiTestScene s;
+  std::string nameAfterLoad;
+  s.engine.RegisterScene("Next", [](platform::Engine& e) { e.CreateObject("NextRoot"); });
+  s.engine.RegisterScene("Menu", [&](platform::Engine& e) {
+    Button* b = Button::Create(*s.AddCanvas("Canvas"), "Play", "Play");
+    b->onClick.AddListener(b, [&, b] {
+      e.LoadSceneNow("Next");
+      nameAfterLoad = b->gameObject().name;
+    });
+  });
+  s.engine.LoadSceneNow("Menu");
+  s.TapCentre(*s.engine.FindObject("Play")->GetComponent<Button>());
+  EXPECT_EQ(nameAfterLoad, "Play");
+  EXPECT_EQ(s.engine.ActiveScene(), "Menu");
+  s.engine.Step(1.0f / 60);
+  EXPECT_EQ(s.engine.ActiveScene(), "Next");
+}
+
 TEST(UiTaps, TouchListenersHearEveryPhaseWithWhatTheTouchWentDownOn) {
   UiTestScene s;
   GameObject* canvas = s.AddCanvas("Canvas");
