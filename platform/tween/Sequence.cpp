@@ -83,9 +83,17 @@ void TweenManager::InsertItem(uint32_t seq, Item item) {
   items.insert(at, std::move(item));
 }
 
+namespace {
+bool RefuseEndless(float seconds, const char* what) {
+  if (!std::isinf(seconds)) return false;
+  Debug::LogError(std::string("Sequence: ") + what + " at an endless time is refused");
+  return true;
+}
+}  // namespace
+
 void TweenManager::Place(const TweenId& seq, const TweenId& child, int mode, float time) {
   const uint32_t s = Buildable(seq);
-  if (s == kNone) return;
+  if (s == kNone || (mode == kInsert && RefuseEndless(time, "a tween"))) return;
   const uint32_t ch = Resolve(child);
   if (ch == kNone) {
     Debug::LogError("Sequence: the tween to place is not active");
@@ -119,7 +127,7 @@ void TweenManager::Place(const TweenId& seq, const TweenId& child, int mode, flo
 
 void TweenManager::PlaceCallback(const TweenId& seq, TweenCallback fn, bool append, float time) {
   const uint32_t s = Buildable(seq);
-  if (s == kNone) return;
+  if (s == kNone || (!append && RefuseEndless(time, "a callback"))) return;
   Cold& c = C(s);
   double start = append ? c.seqDuration : (time > 0 ? double(time) : 0.0);
   c.lastStart = start;
@@ -129,7 +137,7 @@ void TweenManager::PlaceCallback(const TweenId& seq, TweenCallback fn, bool appe
 
 void TweenManager::AddInterval(const TweenId& seq, float seconds, bool prepend) {
   const uint32_t s = Buildable(seq);
-  if (s == kNone || !(seconds > 0)) return;
+  if (s == kNone || !(seconds > 0) || RefuseEndless(seconds, "an interval")) return;
   Cold& c = C(s);
   if (prepend) {
     for (Item& it : c.items) it.start += seconds;
@@ -219,15 +227,15 @@ void TweenManager::GotoSequence(uint32_t s, double time) {
     return;
   }
 
-  // Finish every loop the clock has passed, then place the children in the present one.
-  while (c.completed < p.loop) {
+  // Finish the loop the clock has left (one report however many loop ends this update passed),
+  // then place the children in the present one.
+  if (c.completed < p.loop) {
     const bool back = yoyo && (c.completed & 1);
     DriveChildren(s, back ? 0.0 : loop, back, gen);
     if (!Alive(s, gen)) return;
-    ++c.completed;
+    c.completed = p.loop;
     if (!Fire(s, gen, &Cold::onStepComplete, kOnStep)) return;
-    if (p.finished && c.completed >= p.loop) break;
-    if (!(yoyo && (c.completed & 1))) {
+    if (!p.finished && !(yoyo && (c.completed & 1))) {
       Rewind(s, !yoyo);
       if (!Alive(s, gen)) return;
     }

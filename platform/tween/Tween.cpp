@@ -2,11 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "platform/core/Log.h"
 
 namespace platform {
 
 namespace {
 float NonNegative(float v) { return v > 0.0f ? v : 0.0f; }  // NaN reads as 0
+
+// A duration or delay as a tween takes it: infinity is refused (logged) as 0, like NaN.
+float Seconds(float v, const char* what) {
+  if (std::isinf(v)) {
+    Debug::LogError(std::string("Tween: an endless ") + what + " is refused; it counts as 0");
+    return 0.0f;
+  }
+  return NonNegative(v);
+}
+
+// Loops counted past this are not told apart: a forever tween of a vanishing duration stays in
+// range.
+constexpr double kMaxLoopCount = 2147483646.0;
 }  // namespace
 
 // ---------------------------------------------------------------- handles
@@ -70,7 +86,7 @@ uint32_t TweenManager::Alloc(uint8_t kind, float duration) {
   h.kind = kind;
   c.gen = gen;
   c.parent = kNone;
-  c.duration = NonNegative(duration);
+  c.duration = Seconds(duration, "duration");
   c.delay = 0;
   c.loops = 1;
   c.completed = 0;
@@ -212,6 +228,10 @@ void TweenManager::SetDelay(const TweenId& t, float seconds) {
   uint32_t s = Resolve(t);
   if (s == kNone) return;
   if ((H(s).flags & (kStarted | kNested)) || H(s).time > 0) return;
+  if (!std::isfinite(seconds)) {
+    Debug::LogError("Tween: a delay that is not a finite number is refused");
+    return;
+  }
   C(s).delay = NonNegative(seconds);
 }
 
@@ -316,8 +336,21 @@ void TweenManager::Goto(uint32_t s, double time) {
     GotoTween(s, time);
 }
 
+void TweenManager::Call(uint32_t s, TweenCallback Cold::*which, Flag has) {
+  if (!(H(s).flags & has)) return;
+  TweenCallback& held = C(s).*which;
+  if (!held) return;  // it is running further up the stack (it killed its tween with completion)
+  // The callback runs from here, so it may replace or clear itself while it runs; it goes back
+  // unless it did. Slots are never reclaimed while callbacks run, so `held` stays this slot's.
+  TweenCallback running;
+  running.swap(held);
+  running();
+  if (!held && (H(s).flags & has)) held.swap(running);
+}
+
 bool TweenManager::Fire(uint32_t s, uint32_t gen, TweenCallback Cold::*which, Flag has) {
-  if (H(s).flags & has) (C(s).*which)();
+  if (!Alive(s, gen)) return false;  // a setter may have killed it or destroyed its owner
+  Call(s, which, has);
   return Alive(s, gen);
 }
 
@@ -353,7 +386,7 @@ TweenManager::LoopPoint TweenManager::Locate(uint32_t s, double loop) const {
     p.finished = true;
     p.loop = c.loops;
   } else {
-    p.loop = static_cast<int32_t>(std::floor((play + kEps) / loop));
+    p.loop = static_cast<int32_t>(std::min(std::floor((play + kEps) / loop), kMaxLoopCount));
     p.pos = std::clamp(play - p.loop * loop, 0.0, loop);
   }
   return p;
@@ -373,7 +406,7 @@ void TweenManager::Finish(uint32_t s) {
   if (h.flags & kDone) return;
   h.flags |= kDone;
   if (C(s).parent == kNone) MarkDead(s);  // inside a sequence it may play again next loop
-  if (h.flags & kOnComplete) C(s).onComplete();
+  Call(s, &Cold::onComplete, kOnComplete);
 }
 
 void TweenManager::GotoTween(uint32_t s, double time) {
@@ -404,8 +437,9 @@ void TweenManager::GotoTween(uint32_t s, double time) {
     if (!p.finished) h.flags &= static_cast<uint16_t>(~kDone);
     return;
   }
-  while (c.completed < p.loop) {
-    ++c.completed;
+  // However many loop ends one update passes, it reports one.
+  if (c.completed < p.loop) {
+    c.completed = p.loop;
     if (!Fire(s, gen, &Cold::onStepComplete, kOnStep)) return;
   }
   if (p.finished) Finish(s);

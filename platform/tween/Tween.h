@@ -440,6 +440,9 @@ class TweenManager {
   bool TakeStart(uint32_t s, uint32_t gen);  // false when a callback killed it
   static void WriteEased(Hot& h, float eased);
   static void WriteExact(Hot& h, const float* v);
+  // Runs one callback of slot s when it has one; Fire also needs the tween alive, and says
+  // whether it still is.
+  void Call(uint32_t s, TweenCallback Cold::*which, Flag has);
   bool Fire(uint32_t s, uint32_t gen, TweenCallback Cold::*which, Flag has);
   double Span(uint32_t s) const;  // delay plus every loop; one loop when it loops forever
   double LoopDuration(uint32_t s) const;
