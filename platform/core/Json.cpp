@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/core/Log.h"
+
 namespace platform {
 
 Json FloatToJson(float v) {
@@ -14,6 +16,14 @@ Json FloatToJson(float v) {
   *r.ptr = '\0';
   return Json(std::strtod(buf, nullptr));
 }
+
+namespace detail {
+void LogMismatches(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+  Debug::LogWarning("JSON: member(s) that do not fit their field, read as missing: " + list);
+}
+}  // namespace detail
 
 std::optional<Json> ParseJson(std::string_view text, std::string* error) {
   Json j = Json::parse(text.begin(), text.end(), nullptr, false);

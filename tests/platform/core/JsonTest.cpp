@@ -29,6 +29,15 @@ struct Inner {
     v("xp", xp);
   }
 };
+struct Ids {
+  std::vector<int> ids;
+  std::vector<uint8_t> small;
+  template <class V>
+  void Visit(V& v) {
+    v("ids", ids);
+    v("small", small);
+  }
+};
 struct Record {
   std::string Name;
   int Money = 0;
@@ -90,6 +99,57 @@ TEST(Json, ReadingIsLenientMemberByMember) {
   EXPECT_FALSE(err.empty());
   EXPECT_FALSE(FromJsonText("[1,2]", r));
   EXPECT_EQ(r.Name, "A");
+}
+
+// A number that does not fit its field counts as missing (the field keeps its value) and is
+// logged by name; a whole number written with a fraction part of zero is that whole number.
+TEST(Json, NumbersOutsideTheirFieldsRangeReadAsMissing) {
+  struct Case {
+    const char* json;
+    int money;
+    float fat;
+    const char* logged;  // "" : nothing logged
+  };
+  const Case kCases[] = {
+      {R"({"Money":4294967396})", 42, 0.5f, "Money"},
+      {R"({"Money":18446744073709551615})", 42, 0.5f, "Money"},
+      {R"({"Money":-2147483649})", 42, 0.5f, "Money"},
+      {R"({"Money":2147483648})", 42, 0.5f, "Money"},
+      {R"({"Money":-2147483648})", -2147483647 - 1, 0.5f, ""},
+      {R"({"Money":100.0})", 100, 0.5f, ""},
+      {R"({"Money":1e2})", 100, 0.5f, ""},
+      {R"({"Money":100.5})", 42, 0.5f, "Money"},
+      {R"({"Money":1e300})", 42, 0.5f, "Money"},
+      {R"({"bodyFatPercent":1e300})", 42, 0.5f, "bodyFatPercent"},
+      {R"({"bodyFatPercent":-3.5e38})", 42, 0.5f, "bodyFatPercent"},
+      {R"({"bodyFatPercent":3e38})", 42, 3e38f, ""},
+      {R"({"bodyFatPercent":7})", 42, 7.0f, ""},
+      {R"({"Muscles":[{"xp":4294967297}]})", 42, 0.5f, "Muscles[0].xp"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.json);
+    Log::ClearCaptured();
+    Record r;
+    r.Money = 42;
+    r.bodyFatPercent = 0.5f;
+    ASSERT_TRUE(FromJsonText(c.json, r));
+    EXPECT_EQ(r.Money, c.money);
+    EXPECT_EQ(r.bodyFatPercent, c.fat);
+    if (*c.logged) {
+      EXPECT_EQ(Log::CountCaptured(std::string("read as missing: ") + c.logged), 1);
+    } else {
+      EXPECT_EQ(Log::CountCaptured("read as missing"), 0);
+    }
+  }
+}
+
+TEST(Json, AnArrayKeepsOnlyTheElementsThatFitAndSaysWhich) {
+  Log::ClearCaptured();
+  Ids r;
+  ASSERT_TRUE(FromJsonText(R"({"ids":[4294967297, "x", 2.5, 7, 8.0, null], "small":[255, 256, -1, 3]})", r));
+  EXPECT_EQ(r.ids, (std::vector<int>{7, 8}));
+  EXPECT_EQ(r.small, (std::vector<uint8_t>{255, 3}));
+  EXPECT_EQ(Log::CountCaptured("read as missing: ids[0], ids[1], ids[2], ids[5], small[1], small[2]"), 1);
 }
 
 TEST(Assets, MalformedOrMissingAssetsLogAndYieldAnEmptySharedInstance) {
