@@ -41,7 +41,10 @@ int Animator::Param(std::string_view name, std::initializer_list<AnimatorParamet
 
 void Animator::Set(std::string_view name, std::initializer_list<AnimatorParameterType> types, double value) {
   int i = Param(name, types);
-  if (i >= 0) values_[i] = value;
+  if (i >= 0 && values_[i] != value) {
+    values_[i] = value;
+    changed_ = true;
+  }
 }
 
 double Animator::Get(std::string_view name, std::initializer_list<AnimatorParameterType> types) const {
@@ -101,6 +104,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::Enter(int state, double normalizedTime) {
+  changed_ = true;
   state_ = state;
   time_ = normalizedTime;
   clock_ = engine().time().time;
@@ -144,7 +148,11 @@ void Animator::Update() {
   time_ += dt * rate / st.length;
   if (time_ < 0) time_ = 0;
 
-  for (const auto& t : g->transitions) {
+  // Conditions read only parameters: unchanged ones give the last answer, unless time counts.
+  if (!changed_ && !g->waitsOnTime[state_]) return;
+  changed_ = false;
+  for (int i : g->candidates[state_]) {
+    const auto& t = g->transitions[i];
     if (!Holds(t)) continue;
     for (const auto& c : t.conditions)
       if (g->params[c.param].type == AnimatorParameterType::Trigger) values_[c.param] = 0;

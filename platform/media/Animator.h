@@ -6,7 +6,9 @@
 //   speed x the state's speed (x its speed parameter) / its clip length, then tries the
 //   transitions: any-state ones first, then the state's own, in asset order. The first whose
 //   conditions all hold (and whose exit time, when it has one, has been reached) moves to its
-//   target state at normalised time 0. At most one transition per update.
+//   target state at normalised time 0. At most one transition per update. Only the transitions
+//   that can fire from the current state are tried, and none at all while no parameter has
+//   changed since the last try and none of them waits on an exit time.
 // - Normalised time counts on past 1 (the whole part is the passes played), looping or not.
 // - A trigger stays set until a transition that tests it is taken, which clears it.
 // - Switching the animator (or its object) on starts the default state at 0; parameters keep
@@ -74,6 +76,7 @@ class Animator final : public Component {
   double time_ = 0;  // normalised, since the state was entered
   double clock_ = 0;  // engine time the state time was last brought up to
   mutable std::set<std::string, std::less<>> reported_;
+  bool changed_ = true;  // a parameter or the state changed since the transitions were last tried
 };
 
 }  // namespace platform

@@ -53,6 +53,15 @@ class GraphBuilder {
     for (bool any : {true, false})
       for (const auto& t : c_.transitions)
         if ((t.from == "*") == any) AddTransition(g, t);
+    g.candidates.assign(g.states.size(), {});
+    g.waitsOnTime.assign(g.states.size(), false);
+    for (size_t state = 0; state < g.states.size(); ++state)
+      for (size_t i = 0; i < g.transitions.size(); ++i) {
+        const AnimatorGraph::Transition& t = g.transitions[i];
+        if (t.from >= 0 && t.from != static_cast<int>(state)) continue;
+        g.candidates[state].push_back(static_cast<int>(i));
+        if (t.hasExitTime) g.waitsOnTime[state] = true;
+      }
     return g;
   }
 

@@ -129,6 +129,11 @@ struct AnimatorGraph {
   std::vector<Param> params;
   std::vector<State> states;
   std::vector<Transition> transitions;  // any-state ones first, each group in asset order
+  // Per state, the transitions that can fire from it, in the order they are tried: the any-state
+  // ones, then the state's own (indexes into `transitions`).
+  std::vector<std::vector<int>> candidates;
+  // Per state: whether one of its candidates has an exit time, so time alone may make it fire.
+  std::vector<bool> waitsOnTime;
   int defaultState = -1;
 
   int FindParam(std::string_view name) const;

@@ -1,6 +1,9 @@
 // The animator over a simulated clock, with the controller assets in fixtures/Animators.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
+
 #include "MediaFixtures.h"
 #include "platform/media/Animator.h"
 #include "platform/core/Assets.h"
@@ -185,3 +188,105 @@ TEST_F(AnimatorScene, ABrokenControllerKeepsWhatMakesSense) {
 }
 
 }  // namespace
+
+namespace {
+
+// The animator as it was before its transitions were indexed: every transition of the graph,
+// in order, every update. The indexed one must give the same states at the same times.
+struct UnindexedAnimator {
+  const platform::AnimatorGraph& g;
+  std::vector<double> values;
+  int state;
+  double time = 0;
+
+  explicit UnindexedAnimator(const platform::AnimatorGraph& graph) : g(graph), state(graph.defaultState) {
+    for (const auto& p : g.params) values.push_back(p.defaultValue);
+  }
+  double StateTime() const { return g.states[state].timeParam >= 0 ? values[g.states[state].timeParam] : time; }
+  bool Holds(const platform::AnimatorGraph::Transition& t) const {
+    using Mode = platform::AnimatorConditionMode;
+    if (t.from >= 0 && t.from != state) return false;
+    if (t.from < 0 && t.to == state && !t.canTransitionToSelf) return false;
+    if (t.hasExitTime && StateTime() + 1e-6 < t.exitTime) return false;
+    for (const auto& c : t.conditions) {
+      const double v = values[c.param];
+      const bool ok = c.mode == Mode::If ? v != 0 : c.mode == Mode::IfNot ? v == 0 : c.mode == Mode::Greater ? v > c.threshold
+                      : c.mode == Mode::Less ? v < c.threshold : c.mode == Mode::Equals ? v == c.threshold : v != c.threshold;
+      if (!ok) return false;
+    }
+    return true;
+  }
+  void Update(double dt) {
+    const auto& st = g.states[state];
+    time = std::max(0.0, time + dt * st.speed * (st.speedParam >= 0 ? values[st.speedParam] : 1.0) / st.length);
+    for (const auto& t : g.transitions)
+      if (Holds(t)) {
+        for (const auto& c : t.conditions)
+          if (g.params[c.param].type == platform::AnimatorParameterType::Trigger) values[c.param] = 0;
+        state = t.to;
+        time = 0;
+        return;
+      }
+  }
+};
+
+}  // namespace
+
+// The shipped player controller, driven by random parameter changes as the game makes them.
+TEST(AnimatorIndex, TheShippedControllerTakesTheSameTransitionsAsTheUnindexedOrder) {
+  const std::filesystem::path oldRoot = platform::Assets::Root();
+  platform::Assets::SetRoot(std::filesystem::path(TORVALINE_TEST_DIR) / ".." / "assets");
+  {
+    Engine engine;
+    Animator* anim = engine.CreateObject("Player")->AddComponent<Animator>();
+    anim->LoadController("Animation/PlayerController");
+    const platform::AnimatorGraph& g = anim->controller()->Graph();
+    ASSERT_GT(g.transitions.size(), 100u);
+    UnindexedAnimator reference(g);
+    std::vector<int> animNums;
+    for (const auto& t : g.transitions)
+      for (const auto& c : t.conditions)
+        if (g.params[c.param].name == "AnimNum") animNums.push_back(static_cast<int>(c.threshold));
+    std::mt19937 rng(7);
+    auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
+    int visited = 0;
+    std::string last;
+    for (int step = 0; step < 20000; ++step) {
+      // Now and then a parameter changes, as the game's scripts change them.
+      if (pick(8) == 0) {
+        const auto& p = g.params[pick(g.params.size())];
+        const int i = g.FindParam(p.name);
+        double v = 0;
+        switch (p.type) {
+          case platform::AnimatorParameterType::Int:
+            v = pick(5) == 0 ? static_cast<double>(pick(4)) : animNums[pick(animNums.size())];
+            anim->SetInteger(p.name, static_cast<int>(v));
+            break;
+          case platform::AnimatorParameterType::Float:
+            v = static_cast<double>(static_cast<float>(pick(150)) / 100.0f);
+            anim->SetFloat(p.name, static_cast<float>(v));
+            v = static_cast<float>(v);
+            break;
+          case platform::AnimatorParameterType::Bool:
+            v = static_cast<double>(pick(2));
+            anim->SetBool(p.name, v != 0);
+            break;
+          case platform::AnimatorParameterType::Trigger:
+            v = 1;
+            anim->SetTrigger(p.name);
+            break;
+        }
+        reference.values[static_cast<size_t>(i)] = v;
+      }
+      const float dt = pick(10) == 0 ? 0.25f : 1.0f / 60.0f;
+      engine.Step(dt);
+      reference.Update(dt);
+      ASSERT_EQ(anim->GetCurrentStateName(), g.states[reference.state].name) << "step " << step;
+      ASSERT_NEAR(anim->GetCurrentStateNormalizedTime(), reference.StateTime(), 1e-4) << "step " << step;
+      if (anim->GetCurrentStateName() != last) ++visited;
+      last = anim->GetCurrentStateName();
+    }
+    EXPECT_GT(visited, 200) << "the walk left the idle states";
+  }
+  platform::Assets::SetRoot(oldRoot);
+}
