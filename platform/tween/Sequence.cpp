@@ -109,9 +109,9 @@ void TweenManager::Place(const TweenId& seq, const TweenId& child, int mode, flo
     return;
   }
   Cold& kc = C(ch);
-  if (kc.loops < 0) {
+  if (k.loops < 0) {
     Debug::LogError("Sequence: a tween inside a sequence cannot loop forever; it plays once");
-    kc.loops = 1;
+    k.loops = 1;
   }
   k.flags |= kNested;
   k.flags &= static_cast<uint16_t>(~kPaused);
@@ -163,7 +163,7 @@ void TweenManager::Rewind(uint32_t s, bool writeStart) {
     Hot& k = H(it.child);
     if (!(k.flags & kAlive)) continue;
     k.time = 0;
-    C(it.child).completed = 0;
+    H(it.child).completed = 0;
     k.flags &= static_cast<uint16_t>(~(kStarted | kDone));
     if (k.flags & kSequence)
       Rewind(it.child, writeStart);
@@ -221,7 +221,7 @@ void TweenManager::GotoSequence(uint32_t s, double time) {
     const double at = p.finished ? ((yoyo && p.loop % 2 == 0) ? 0.0 : loop) : (back ? loop - p.pos : p.pos);
     DriveChildren(s, at, true, gen);
     if (!Alive(s, gen)) return;
-    c.completed = p.loop;
+    h.completed = p.loop;
     if (!p.finished) h.flags &= static_cast<uint16_t>(~kDone);
     Fire(s, gen, &Cold::onUpdate, kOnUpdate);
     return;
@@ -229,13 +229,13 @@ void TweenManager::GotoSequence(uint32_t s, double time) {
 
   // Finish the loop the clock has left (one report however many loop ends this update passed),
   // then place the children in the present one.
-  if (c.completed < p.loop) {
-    const bool back = yoyo && (c.completed & 1);
+  if (h.completed < p.loop) {
+    const bool back = yoyo && (h.completed & 1);
     DriveChildren(s, back ? 0.0 : loop, back, gen);
     if (!Alive(s, gen)) return;
-    c.completed = p.loop;
+    h.completed = p.loop;
     if (!Fire(s, gen, &Cold::onStepComplete, kOnStep)) return;
-    if (!p.finished && !(yoyo && (c.completed & 1))) {
+    if (!p.finished && !(yoyo && (h.completed & 1))) {
       Rewind(s, !yoyo);
       if (!Alive(s, gen)) return;
     }

@@ -46,7 +46,7 @@ float TweenId::Elapsed() const {
 int TweenId::CompletedLoops() const {
   if (!manager_) return 0;
   uint32_t s = manager_->Resolve(*this);
-  return s == TweenManager::kNone ? 0 : manager_->C(s).completed;
+  return s == TweenManager::kNone ? 0 : manager_->H(s).completed;
 }
 
 void TweenId::Kill(bool complete) const {
@@ -88,8 +88,8 @@ uint32_t TweenManager::Alloc(uint8_t kind, float duration) {
   c.parent = kNone;
   c.duration = Seconds(duration, "duration");
   c.delay = 0;
-  c.loops = 1;
-  c.completed = 0;
+  h.loops = 1;
+  h.completed = 0;
   c.loopType = LoopType::Restart;
   order_.push_back(&h);
   return s;
@@ -163,7 +163,7 @@ void TweenManager::KillSlot(uint32_t s, bool complete) {
   h.flags |= kKilling;
   Cold& c = C(s);
   const uint32_t gen = c.gen;
-  if (c.loops < 0) c.loops = c.completed + 1;  // forever: the end of the present loop
+  if (h.loops < 0) h.loops = h.completed + 1;  // forever: the end of the present loop
   Goto(s, std::max(h.time, Span(s)));
   if (Alive(s, gen)) MarkDead(s);
   --depth_;
@@ -239,8 +239,12 @@ void TweenManager::SetLoops(const TweenId& t, int loops, LoopType type) {
   uint32_t s = Resolve(t);
   if (s == kNone || (H(s).flags & kNested)) return;
   Cold& c = C(s);
-  c.loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+  H(s).loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
   c.loopType = type;
+  if (type == LoopType::Yoyo)
+    H(s).flags |= kYoyo;
+  else
+    H(s).flags &= static_cast<uint16_t>(~kYoyo);
 }
 
 void TweenManager::SetLink(const TweenId& t, Object* owner) {
@@ -304,11 +308,14 @@ void TweenManager::Update(float dt) {
     }
     const double time = h.time + step;
     if ((f & (kStarted | kSequence)) != kStarted || !(time < h.loopEnd)) {
-      Goto(h.slot, time);
-      continue;
+      if (!((f & (kStarted | kSequence | kOnStep)) == kStarted && NextLoop(h, time))) {
+        Goto(h.slot, time);
+        continue;
+      }
     }
     h.time = time;
-    const float e = EaseValue(h.ease, static_cast<float>((time - h.origin) * h.rate));
+    // Just past a loop end the fraction may stray by the boundary margin: keep it in [0, 1].
+    const float e = EaseValue(h.ease, static_cast<float>(std::clamp((time - h.origin) * h.rate, 0.0, 1.0)));
     if (h.kind == 1)
       h.setter(h.from[0] + (h.to[0] - h.from[0]) * e, 0.0f, 0.0f, 0.0f);
     else
@@ -319,6 +326,20 @@ void TweenManager::Update(float dt) {
   if (depth_ == 0 && dirty_) Compact();
 }
 
+bool TweenManager::NextLoop(Hot& h, double time) {
+  // The present loop [start, start + length) and the next one, from the frame loop's own fields.
+  const double length = 1.0 / std::fabs(h.rate);
+  const double start = (h.rate > 0 ? h.origin : h.origin - length) + length;
+  const bool another = h.loops < 0 || h.completed + 1 < h.loops;
+  if (!another || !(time + kEps < start + length) || !(length > kEps)) return false;
+  ++h.completed;
+  const bool back = (h.flags & kYoyo) && (h.completed & 1);
+  h.loopEnd = start + length - kEps;
+  h.origin = back ? start + length : start;
+  h.rate = back ? -1.0 / length : 1.0 / length;
+  return true;
+}
+
 double TweenManager::LoopDuration(uint32_t s) const {
   const Cold& c = C(s);
   return (H(s).flags & kSequence) ? c.seqDuration : c.duration;
@@ -326,7 +347,7 @@ double TweenManager::LoopDuration(uint32_t s) const {
 
 double TweenManager::Span(uint32_t s) const {
   const Cold& c = C(s);
-  return c.delay + LoopDuration(s) * (c.loops > 0 ? c.loops : 1);
+  return c.delay + LoopDuration(s) * (H(s).loops > 0 ? H(s).loops : 1);
 }
 
 void TweenManager::Goto(uint32_t s, double time) {
@@ -376,15 +397,16 @@ void TweenManager::WriteEased(Hot& h, float e) {
 
 TweenManager::LoopPoint TweenManager::Locate(uint32_t s, double loop) const {
   const Cold& c = C(s);
-  const double time = H(s).time;
+  const Hot& h = H(s);
+  const double time = h.time;
   const double play = time > c.delay ? time - c.delay : 0.0;
   LoopPoint p;
   if (loop <= 0) {
     p.finished = true;
-    p.loop = c.loops >= 0 ? c.loops : 1;
-  } else if (c.loops >= 0 && play + kEps >= loop * c.loops) {
+    p.loop = h.loops >= 0 ? h.loops : 1;
+  } else if (h.loops >= 0 && play + kEps >= loop * h.loops) {
     p.finished = true;
-    p.loop = c.loops;
+    p.loop = h.loops;
   } else {
     p.loop = static_cast<int32_t>(std::min(std::floor((play + kEps) / loop), kMaxLoopCount));
     p.pos = std::clamp(play - p.loop * loop, 0.0, loop);
@@ -433,13 +455,13 @@ void TweenManager::GotoTween(uint32_t s, double time) {
   if (!Fire(s, gen, &Cold::onUpdate, kOnUpdate)) return;
   if (backward) {
     // Played back by a sequence: only the value and OnUpdate.
-    c.completed = p.loop;
+    h.completed = p.loop;
     if (!p.finished) h.flags &= static_cast<uint16_t>(~kDone);
     return;
   }
   // However many loop ends one update passes, it reports one.
-  if (c.completed < p.loop) {
-    c.completed = p.loop;
+  if (h.completed < p.loop) {
+    h.completed = p.loop;
     if (!Fire(s, gen, &Cold::onStepComplete, kOnStep)) return;
   }
   if (p.finished) Finish(s);

@@ -345,12 +345,14 @@ class TweenManager {
     kOnUpdate = 1 << 10,
     kOnStep = 1 << 11,
     kOnComplete = 1 << 12,
+    kYoyo = 1 << 13,      // loops alternate (mirrors Cold::loopType for the frame loop)
   };
 
   using Setter = detail::TweenSetter;
   using Getter = detail::TweenGetter;
   // What a running tween reads every frame. Inside its present loop a frame costs one subtraction,
-  // one multiplication, the ease and the setter; loop ends and everything else take the full path.
+  // one multiplication, the ease and the setter; a loop end into the next loop (without a step
+  // callback) reads only this part too; everything else takes the full path.
   struct Hot {
     double time = 0;     // seconds since creation (or since its start in its sequence), delay included
     double origin = 0;   // the present loop: fraction = (time - origin) * rate, valid once started;
@@ -360,6 +362,8 @@ class TweenManager {
     Ease ease = kDefaultEase;
     uint8_t kind = 0;  // number of floats the value has: 1 float, 2 Vector2, 3 Vector3, 4 Color
     uint32_t slot = 0;
+    int32_t loops = 1;      // plays, -1 forever
+    int32_t completed = 0;  // loops ended so far
     Handle<Object> link;
     float from[4] = {};
     float to[4] = {};
@@ -371,14 +375,12 @@ class TweenManager {
     bool fired = false;
     TweenCallback fn;
   };
-  // The rest, touched on starts, loop ends, callbacks and handle calls.
+  // The rest, touched on starts, the last loop end, callbacks and handle calls.
   struct Cold {
     uint32_t gen = 0;
     uint32_t parent = kNone;
     float duration = 0;
     float delay = 0;
-    int32_t loops = 1;
-    int32_t completed = 0;
     LoopType loopType = LoopType::Restart;
     Getter getter;
     TweenCallback onStart, onUpdate, onStepComplete, onComplete;
@@ -432,6 +434,9 @@ class TweenManager {
     double pos = 0;  // seconds into the present loop
   };
   LoopPoint Locate(uint32_t s, double loopDuration) const;
+  // A started tween whose time has passed into the next of its loops, no further: moves its
+  // window there without touching the cold part. False when the full path must run.
+  static bool NextLoop(Hot& h, double time);
   bool Enter(uint32_t s, double time, bool& backward);  // false: nothing to play yet
   void Finish(uint32_t s);
   void Goto(uint32_t s, double time);

@@ -109,3 +109,30 @@ TEST_F(TweenEdgeTest, ALoopEndsAtMostOnceAnUpdate) {
 }
 
 }  // namespace
+
+namespace {
+
+// A loop end without a step callback takes the frame loop's short way; with one, the full way.
+// Both must write the same values on the same frames.
+TEST_F(TweenEdgeTest, LoopEndsTheShortWayWriteWhatTheFullWayWrites) {
+  for (LoopType type : {LoopType::Yoyo, LoopType::Restart}) {
+    SCOPED_TRACE(type == LoopType::Yoyo ? "yoyo" : "restart");
+    float quick = 0, full = 0;
+    int steps = 0;
+    Tween a = tweens.To(0.0f, 1.0f, 0.3f, [&](float v) { quick = v; }).SetLoops(7, type).SetEase(platform::Ease::OutBounce);
+    Tween b = tweens.To(0.0f, 1.0f, 0.3f, [&](float v) { full = v; })
+                  .SetLoops(7, type)
+                  .SetEase(platform::Ease::OutBounce)
+                  .OnStepComplete([&] { ++steps; });
+    for (int frame = 0; frame < 150; ++frame) {
+      Frames(1);
+      ASSERT_NEAR(quick, full, 1e-5f) << "frame " << frame;
+      ASSERT_EQ(a.CompletedLoops(), b.CompletedLoops()) << "frame " << frame;
+    }
+    EXPECT_EQ(steps, 7);
+    EXPECT_EQ(quick, full) << "both end exactly";
+    EXPECT_FALSE(a.IsActive());
+  }
+}
+
+}  // namespace
