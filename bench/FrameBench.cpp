@@ -52,13 +52,7 @@ void BuildScene(platform::Engine& e, bool withTweens) {
 void RunFrames(benchmark::State& state, bool withTweens) {
   platform::Engine engine;
   BuildScene(engine, withTweens);
-  int64_t allocations = 0;
-  for (auto _ : state) {
-    const int64_t before = bench::AllocationCount();
-    engine.Step(kFrame);
-    allocations += bench::AllocationCount() - before;
-  }
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  bench::TimeFrames(state, [&] { engine.Step(kFrame); });
   state.counters["objects"] = kObjects;
 }
 

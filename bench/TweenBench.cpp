@@ -25,11 +25,10 @@ constexpr uint16_t kFrameMs = 16;
 uint16_t LongMs(int i) { return static_cast<uint16_t>(30000 + (i % 97) * 300); }
 uint16_t ShortMs(int i) { return static_cast<uint16_t>(250 + (i % 96) * 10); }
 
-void Report(benchmark::State& state, int64_t allocations) {
-  // Seconds per tween update, shown with an SI prefix ("4.2n" is 4.2 ns).
+// Seconds per tween update, shown with an SI prefix ("4.2n" is 4.2 ns).
+void ReportPerTween(benchmark::State& state) {
   state.counters["per_tween"] = benchmark::Counter(
       kTweens, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
 // Our tweens write through a setter into `values`, back and forth for ever.
@@ -43,15 +42,12 @@ void RunOurs(benchmark::State& state, platform::Ease ease, uint16_t (*durationMs
         .SetLoops(-1, platform::LoopType::Yoyo);
   }
   tweens.Update(kFrame);  // every tween has started
-  int64_t allocations = 0;
-  for (auto _ : state) {
-    const int64_t before = bench::AllocationCount();
+  bench::TimeFrames(state, [&] {
     tweens.Update(kFrame);
-    allocations += bench::AllocationCount() - before;
     benchmark::DoNotOptimize(values.data());
     benchmark::ClobberMemory();
-  }
-  Report(state, allocations);
+  });
+  ReportPerTween(state);
 }
 
 // tweeny has no loops: at either end the tween turns round, as a back-and-forth loop does.
@@ -61,9 +57,7 @@ void RunTweeny(benchmark::State& state, Easing ease, uint16_t (*durationMs)(int)
   tweens.reserve(kTweens);
   std::vector<float> values(kTweens, 0.0f);
   for (int i = 0; i < kTweens; ++i) tweens.push_back(tweeny::from(0.0f).to(1.0f).during(durationMs(i)).via(ease));
-  int64_t allocations = 0;
-  for (auto _ : state) {
-    const int64_t before = bench::AllocationCount();
+  bench::TimeFrames(state, [&] {
     for (int i = 0; i < kTweens; ++i) {
       tweeny::tween<float>& t = tweens[static_cast<size_t>(i)];
       values[static_cast<size_t>(i)] = t.step(kFrameMs);
@@ -71,11 +65,10 @@ void RunTweeny(benchmark::State& state, Easing ease, uint16_t (*durationMs)(int)
       if (p >= 1.0f) t.backward();
       else if (p <= 0.0f) t.forward();
     }
-    allocations += bench::AllocationCount() - before;
     benchmark::DoNotOptimize(values.data());
     benchmark::ClobberMemory();
-  }
-  Report(state, allocations);
+  });
+  ReportPerTween(state);
 }
 
 struct EaseCase {

@@ -43,13 +43,7 @@ void Frame(benchmark::State& state, const Place& place) {
   }
   game.engine().Advance(kWarmUpSeconds);
   platform::Engine& engine = game.engine();
-  int64_t allocations = 0;
-  for (auto _ : state) {
-    const int64_t before = bench::AllocationCount();
-    engine.Step(kFrame);
-    allocations += bench::AllocationCount() - before;
-  }
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  bench::TimeFrames(state, [&] { engine.Step(kFrame); });
   state.counters["peak_MB"] = PeakMegabytes();
 }
 
