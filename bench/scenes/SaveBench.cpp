@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench/AllocCounter.h"
-#include "bench/scenes/GameSession.h"
+#include "bench/scenes/GameRun.h"
 #include "platform/store/Settings.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 constexpr int kWrites = 5000;
 
 void BM_SaveRecordWrites(benchmark::State& state) {
-  bench::GameSession game;
+  bench::GameRun game;
   if (!game.EnterHubMainScreen()) {
     state.SkipWithError(game.Failure().c_str());
     return;

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "bench/AllocCounter.h"
-#include "bench/scenes/GameSession.h"
+#include "bench/scenes/GameRun.h"
 
 namespace {
 
@@ -22,11 +22,11 @@ constexpr double kSimulatedSeconds = 600;
 
 struct Place {
   const char* name;
-  std::function<bool(bench::GameSession&)> enter;
+  std::function<bool(bench::GameRun&)> enter;
 };
 
 const Place kPlaces[] = {
-    {"HubMainScreen", [](bench::GameSession& g) { return g.EnterHubMainScreen(); }},
+    {"HubMainScreen", [](bench::GameRun& g) { return g.EnterHubMainScreen(); }},
 };
 
 double PeakMegabytes() {
@@ -36,7 +36,7 @@ double PeakMegabytes() {
 }
 
 void Frame(benchmark::State& state, const Place& place) {
-  bench::GameSession game;
+  bench::GameRun game;
   if (!place.enter(game)) {
     state.SkipWithError(game.Failure().c_str());
     return;
@@ -48,7 +48,7 @@ void Frame(benchmark::State& state, const Place& place) {
 }
 
 void TenMinutes(benchmark::State& state, const Place& place) {
-  bench::GameSession game;
+  bench::GameRun game;
   if (!place.enter(game)) {
     state.SkipWithError(game.Failure().c_str());
     return;

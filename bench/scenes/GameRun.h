@@ -10,12 +10,12 @@
 
 namespace bench {
 
-class GameSession {
+class GameRun {
  public:
-  GameSession();  // a fresh data folder (removed at the end), every scene registered, seed 0
-  ~GameSession();
-  GameSession(const GameSession&) = delete;
-  GameSession& operator=(const GameSession&) = delete;
+  GameRun();  // a fresh data folder (removed at the end), every scene registered, seed 0
+  ~GameRun();
+  GameRun(const GameRun&) = delete;
+  GameRun& operator=(const GameRun&) = delete;
 
   platform::Engine& engine() { return *engine_; }
   // Taps the control as a person does, then lets `settle` seconds pass; false when it cannot.

@@ -1,4 +1,4 @@
-#include "bench/scenes/GameSession.h"
+#include "bench/scenes/GameRun.h"
 
 #include <unistd.h>
 
@@ -11,7 +11,7 @@
 
 namespace bench {
 
-GameSession::GameSession() {
+GameRun::GameRun() {
   std::string pattern = (std::filesystem::temp_directory_path() / "torvaline-bench-XXXXXX").string();
   if (::mkdtemp(pattern.data())) dir_ = pattern;
   platform::Random::Seed(0);
@@ -19,31 +19,31 @@ GameSession::GameSession() {
   torvaline::RegisterScenes(*engine_);
 }
 
-GameSession::~GameSession() {
+GameRun::~GameRun() {
   engine_.reset();
   std::error_code ec;
   if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
 }
 
-bool GameSession::Fail(const std::string& why) {
+bool GameRun::Fail(const std::string& why) {
   failure_ = why;
   return false;
 }
 
-bool GameSession::CanTap(const std::string& label) {
+bool GameRun::CanTap(const std::string& label) {
   auto model = platform::DescribeScreen(*engine_);
   const platform::ScreenItem* c = model.FindControl(label);
   return c && c->pressable;
 }
 
-bool GameSession::Tap(const std::string& label, double settle) {
+bool GameRun::Tap(const std::string& label, double settle) {
   std::string why;
   if (!platform::TapLabel(*engine_, label, &why)) return Fail("cannot tap " + label + ": " + why);
   engine_->Advance(settle);
   return true;
 }
 
-bool GameSession::EnterHubMainScreen() {
+bool GameRun::EnterHubMainScreen() {
   using torvaline::MenuController;
   auto onMain = [] { return MenuController::instance && MenuController::instance->menuMain; };
   engine_->LoadSceneNow("Sziget");
