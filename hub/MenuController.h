@@ -26,6 +26,7 @@ class HUDScript;
 class FreeGift;
 class MenuMain;
 class PopUp;
+class SetCamPos;
 
 class MenuController : public platform::Component {
  public:
@@ -42,6 +43,7 @@ class MenuController : public platform::Component {
   std::vector<platform::Handle<Character>> Trainers;  // indexed by where
   platform::Handle<platform::GameObject> CharactersTransform;
   platform::Handle<SetAnimator> SetAnimatorObject;
+  platform::Handle<SetCamPos> setCamPos;  // the player rig's camera markers
 
   // Canvases, HUD and overlay.
   platform::TemplateRef ImageMenuDarkBackgroundPrefab;

@@ -37,6 +37,7 @@
 #include "training/MenuFood.h"
 #include "training/MenuSupplement.h"
 #include "training/SetAnimator.h"
+#include "training/WorkoutSelector.h"
 
 using platform::Assets;
 using platform::AudioSource;
@@ -190,12 +191,13 @@ void ShowOpenScreen(platform::Handle<GameObject> MenuController::*field, void (S
 
 TalkEvents SceneTalkEvents() {
   TalkEvents events = TalkEvents::Hub();
-  // A screen whose talk ends in its view binds it here, e.g.
-  //   events.BindView("ShowStreetWorkoutSelector", [] { ... the open selector's view ... });
-  // Until then its talks lead back to the main screen.
+  // A screen whose talk ends in its view binds it here; the others lead back to the main screen.
   events.BindView("ShowEatMenu", [] { ShowOpenScreen<MenuFood>(&MenuController::menuFood, &MenuFood::ShowFoodMenu); });
   events.BindView("ShowSupplementSelector", [] {
     ShowOpenScreen<MenuSupplement>(&MenuController::menuSupplement, &MenuSupplement::ShowSupplementMenu);
+  });
+  events.BindView("ShowStreetWorkoutSelector", [] {
+    ShowOpenScreen<WorkoutSelector>(&MenuController::menuWorkoutSelector, &WorkoutSelector::ShowWorkoutSelector);
   });
   return events;
 }

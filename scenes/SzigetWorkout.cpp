@@ -5,6 +5,7 @@
 #include <string>
 
 #include "appearance/AVMountObject.h"
+#include "appearance/CameraToHead.h"
 #include "appearance/Weight.h"
 #include "hub/AtmenetPanel.h"
 #include "hub/Character.h"
@@ -29,6 +30,8 @@
 #include "training/Spinning.h"
 #include "training/SymetricalRotation.h"
 #include "training/TutorialSwipesClass.h"
+#include "training/EdzesEndStatistics.h"
+#include "training/NutritionSelector.h"
 #include "training/WorkoutSelector.h"
 
 using platform::Canvas;
@@ -203,6 +206,21 @@ void AddOutsideGymEquipment(GameObject& outsideGym) {
   b->verticalSupport = bench->CreateChild("VerticalSupport")->AddComponent<MeshRenderer>();
 }
 
+// The workout cameras swing with the camera pivot, which the selector moves to each machine.
+void AddWorkoutCameraPivot(MenuController& hub) {
+  GameObject* pivot = hub.EdzesCameraKozepObject.get();
+  if (!pivot) return;
+  if (VirtualCamera* own = pivot->GetComponent<VirtualCamera>()) own->SetEnabled(false);  // a pivot, not a shot
+  pivot->localRotation = Quaternion::Identity();
+  pivot->SetActive(true);
+  for (GameObject* cam : {hub.ShotVcamEdzesSelector.get(), hub.ShotVcamEdzesSelectorInside.get()}) {
+    if (!cam) continue;
+    cam->SetParent(pivot, false);
+    cam->localPosition = WorkoutSelector::kCameraOffset;
+    cam->localRotation = Quaternion::Identity();
+  }
+}
+
 }  // namespace
 
 void AddWorkout(Engine& engine, MenuController& hub) {
@@ -220,6 +238,11 @@ void AddWorkout(Engine& engine, MenuController& hub) {
   hub.MiniGameObject = &game->gameObject();
   hub.TutorialSwipesPrefab = TutorialSwipesClass::MakeTemplate();
   hub.menuWorkoutSelectorPrefab = WorkoutSelector::MakeTemplate();
+  hub.NutritionSelectorPrefab = NutritionSelector::MakeTemplate();
+  EdzesEndStatistics* results = EdzesEndStatistics::Create(*mainCanvas);
+  game->EdzesEndStatisticsObject = results;
+  game->edzesEndScreen = results->edzesEndScreen;
+  AddWorkoutCameraPivot(hub);
 
   AddWorkoutPlaces(hub);
   if (GameObject* cables = hub.handleController.get()) {
@@ -236,12 +259,10 @@ void AddWorkout(Engine& engine, MenuController& hub) {
     reflection->AddComponent<SymetricalRotation>()->objectiveToCopyRotation = hub.PlayerDCA;
   }
 
-  // The head camera hangs on the player's avatar; the start animation shows it.
+  // The start animation shows the player rig's head camera.
   if (GameObject* player = hub.PlayerDCA.get()) {
-    GameObject* head = ChildAt(*player, "HeadCamera", {0, 1.7f, 0.1f});
-    head->AddComponent<VirtualCamera>()->priority = 20;
-    head->SetActive(false);
-    if (MiniGameStartAnim* start = game->miniGameStartAnimObject.get()) start->HeadCamera = head;
+    if (CameraToHead* head = player->GetComponent<CameraToHead>())
+      if (MiniGameStartAnim* start = game->miniGameStartAnimObject.get()) start->HeadCamera = head->HeadCamera;
     player->AddComponent<AVMountObject>()->mountInfos = MountTable();
   }
   for (const auto& trainer : hub.Trainers)

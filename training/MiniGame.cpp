@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "training/EdzesEndStatistics.h"
 #include "training/HandleController.h"
 #include "training/MiniGameStartAnim.h"
 #include "training/MoveElement.h"
@@ -486,11 +487,14 @@ void MiniGame::EdzesEndScreen() {
 }
 
 void MiniGame::OpenResults() {
-  // The results panel (rewards, the doubling, OK and the muscle XP) comes with the workout's
-  // second part. Until then the workout returns to the main screen and pays nothing; the energy
-  // taken at the start stays unstored, as the results' OK would be the save that stores it.
   Debug::Log("MiniGame: " + std::to_string(allXP) + " XP in " + std::to_string(reps) + " reps (" +
-             std::to_string(excellentReps) + " EXCELLENT); no results panel yet");
+             std::to_string(excellentReps) + " EXCELLENT)");
+  if (EdzesEndStatistics* results = EdzesEndStatisticsObject.get()) {
+    results->Show(workoutNumber, allExcellentXP, allGoodXP, allLateXP, allXP, reps, nutritionsInWorkoutSeletor,
+                  excellentReps);
+    return;
+  }
+  Debug::LogError("MiniGame: no results panel; back to the main screen, nothing paid");
   if (MenuController* hub = MenuController::Live()) hub->SetMenu("Main");
 }
 

@@ -45,6 +45,8 @@ struct Sprite;
 
 namespace torvaline {
 
+class EdzesEndScreen;
+class EdzesEndStatistics;
 class MiniGameStartAnim;
 class SetAnimator;
 class TutorialSwipesClass;
@@ -90,6 +92,9 @@ class MiniGame : public platform::Component, public MoveGame {
   platform::Handle<platform::AudioSource> audioSource;
   std::shared_ptr<const platform::AudioClip> moveClip;
   std::shared_ptr<const WorkoutObject> workoutObject;  // set by the hub before StartTraining
+  // The results panel and the XP split the end of a workout opens (scene data).
+  platform::Handle<EdzesEndStatistics> EdzesEndStatisticsObject;
+  platform::Handle<torvaline::EdzesEndScreen> edzesEndScreen;  // qualified: a method shares the name
   // Raised when the show-down's row has been done and faded out.
   platform::Event<> ShowDownEnded;
 

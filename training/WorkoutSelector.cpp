@@ -1,7 +1,12 @@
 #include "training/WorkoutSelector.h"
 
+#include <algorithm>
+
+#include "appearance/AVMountObject.h"
+#include "hub/Character.h"
 #include "hub/HUDScript.h"
 #include "hub/MenuController.h"
+#include "hub/Purchase.h"
 #include "hub/Sounds.h"
 #include "platform/avatar/Avatar.h"
 #include "platform/core/Log.h"
@@ -9,26 +14,25 @@
 #include "platform/media/Timeline.h"
 #include "platform/media/VirtualCamera.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/TransformTweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Widgets.h"
 #include "progress/LoadSave.h"
 #include "training/HandleController.h"
 #include "training/MiniGame.h"
+#include "training/NutritionSelector.h"
+#include "training/WorkoutPlaces.h"
 
-using platform::Button;
 using platform::CanvasGroup;
 using platform::Color;
 namespace Debug = platform::Debug;
 using platform::Destroy;
 using platform::GameObject;
 using platform::Image;
-using platform::RectTransform;
-using platform::TemplateRef;
+using platform::Quaternion;
 using platform::Text;
 using platform::VirtualCamera;
-namespace Widgets = platform::Widgets;
 
 namespace torvaline {
 
@@ -43,6 +47,7 @@ constexpr Difficulty kDifficulties[7] = {{"EASY", {1, 1, 1, 1}},           {"MED
                                          {"VERY HARD", {1, 0, 0, 1}},       {"BRUTAL", {0, 0, 0, 1}},
                                          {"MR OLYMPIA", {0.5f, 0.5f, 0.5f, 1}}};
 constexpr ItemType kInsideGymType = ItemType::InsideGymWorkout;
+constexpr int kOutsideGym = 1, kInsideGym = 2;
 
 SaveData* Record() {
   LoadSave* save = LoadSave::instance.get();
@@ -60,6 +65,15 @@ void SetText(const platform::Handle<Text>& h, const std::string& s) {
 void SetOn(const platform::Handle<GameObject>& h, bool on) {
   if (GameObject* g = h.get()) g->SetActive(on);
 }
+void SetPlayerHidden(bool hidden) {
+  LoadSave* save = LoadSave::instance.get();
+  if (platform::Avatar* avatar = save ? save->avatar.get() : nullptr) avatar->hide = hidden;
+}
+void PulleysInactive(MenuController& hub) {
+  if (GameObject* cables = hub.handleController.get())
+    if (HandleController* c = cables->GetComponent<HandleController>()) c->SetAllInactive();
+}
+AVMountObject* MountsOf(GameObject* g) { return g ? g->GetComponentInChildren<AVMountObject>(true) : nullptr; }
 }  // namespace
 
 // ---------------------------------------------------------------- lookups
@@ -90,48 +104,89 @@ GameObject* WorkoutSelector::WorkoutCamera() const {
   return (w && w->type == kInsideGymType ? hub->ShotVcamEdzesSelectorInside : hub->ShotVcamEdzesSelector).get();
 }
 
+GameObject* WorkoutSelector::TrainerObject() const {
+  Character* trainer = Trainer.get();
+  return trainer ? trainer->DCA.get() : nullptr;
+}
+
 // ---------------------------------------------------------------- opening
 
 void WorkoutSelector::Show() {
   MenuController* hub = MenuController::Live();
   if (!hub) return;
-  if (where == 2)
+  if (where == kInsideGym)
     if (GameObject* inside = hub->InsideGymObject.get(); inside && !inside->ActiveSelf()) inside->SetActive(true);
+  if (where == kOutsideGym && static_cast<int>(hub->Trainers.size()) > kOutsideGym)
+    if (Character* trainer = hub->Trainers[kOutsideGym].get(); trainer && !trainer->gameObject().ActiveSelf())
+      trainer->gameObject().SetActive(true);
   SetOn(WorkoutSelectorObject, false);
   SetOn(ButtonStart, false);
+  SetOn(ButtonUnlock, false);
   if (where < 0 || where >= static_cast<int>(hub->inventoryWorkout.size()) ||
       where >= static_cast<int>(hub->databaseWorkout.size())) {
-    Debug::LogError("WorkoutSelector: no workouts at place " + std::to_string(where));
+    Debug::LogError("WorkoutSelector: no workouts at place " + std::to_string(where) + "; back to the main screen");
+    hub->SetMenu("Main");
     return;
   }
   inventory = hub->inventoryWorkout[static_cast<size_t>(where)];
   database = hub->databaseWorkout[static_cast<size_t>(where)];
   UnlockReachedLevels();
-  // The place's trainer comes here: his talk removes the overlay and ends with the view. Without
-  // him the view opens at once.
-  if (Image* overlay = hub->ImageMenuDarkBackground.get()) Destroy(&overlay->gameObject());
-  ShowWorkoutSelector();
+  ShowTrainer();
+  SetPlayerHidden(true);
 }
 
 void WorkoutSelector::UnlockReachedLevels() {
   if (!inventory || !database) return;
   LoadSave* save = LoadSave::instance.get();
   const int level = save ? save->characterLevel : 0;
-  for (const auto& item : database->Items) {
-    WorkoutInventorySlot* slot = item ? inventory->SlotOf(item.get()) : nullptr;
+  for (int i = 0; i < database->Count(); ++i) {
+    auto item = database->GetItem(i);
+    WorkoutInventorySlot* slot = item ? inventory->SlotOf(item) : nullptr;
     if (!slot) continue;  // a workout without an inventory slot is skipped
     const auto& difficulties = item->NehezsegActivate;
-    for (int n = 0; n < static_cast<int>(difficulties.size()); ++n)
-      if (difficulties[static_cast<size_t>(n)].Level <= level && slot->activeLevel < n) inventory->AddItem(item, true, n);
+    for (int n = 0; n < static_cast<int>(difficulties.size()); ++n) {
+      if (difficulties[static_cast<size_t>(n)].Level > level || slot->activeLevel >= n) continue;
+      inventory->AddItem(item, true, n);
+      // The first workout the level has newly opened gets its own introduction.
+      if (n == 0 && talkingNum == 0) talkingNum = i + 1;
+    }
   }
   inventory->Save();
 }
 
+void WorkoutSelector::ShowTrainer() {
+  MenuController* hub = MenuController::Live();
+  Character* trainer = where >= 0 && where < static_cast<int>(hub->Trainers.size())
+                           ? hub->Trainers[static_cast<size_t>(where)].get()
+                           : nullptr;
+  if (auto w = Workout(); w && hub->EdzesCameraKozepObject)
+    if (GameObject* marker = FindWorkoutPlace(engine(), w->workoutPositionPrefab))
+      hub->EdzesCameraKozepObject->SetPosition(marker->Position());
+  if (!trainer) {
+    // Without a trainer the view opens at once.
+    Debug::LogError("WorkoutSelector: no trainer at place " + std::to_string(where) + "; the view opens at once");
+    if (Image* overlay = hub->ImageMenuDarkBackground.get()) Destroy(&overlay->gameObject());
+    ShowWorkoutSelector();
+    return;
+  }
+  Trainer = trainer;
+  if (talkingNum >= static_cast<int>(trainer->Talkings.size())) talkingNum = 0;
+  trainer->TalkingNum = talkingNum;
+  trainer->gameObject().SetActive(true);
+  if (GameObject* dca = trainer->DCA.get()) {
+    dca->localPosition = {};
+    dca->localRotation = Quaternion::Identity();
+  }
+  trainer->ShowDCA();  // removes the overlay; the talk's last step opens the view
+}
+
 void WorkoutSelector::ShowWorkoutSelector() {
   MenuController* hub = MenuController::Live();
-  if (!hub) return;
+  if (!hub || Started()) return;
   if (GameObject* main = hub->ShotVcamMainCam.get()) main->SetActive(false);
   if (GameObject* cam = WorkoutCamera()) {
+    cam->localPosition = kCameraOffset;
+    cam->localRotation = Quaternion::Identity();
     if (auto* a = cam->GetComponent<platform::Animator>()) a->SetEnabled(true);
     if (auto* t = cam->GetComponent<platform::Timeline>()) t->SetEnabled(true);
     cam->SetActive(true);
@@ -142,10 +197,12 @@ void WorkoutSelector::ShowWorkoutSelector() {
 
 void WorkoutSelector::SetCameraToTraining() {
   auto w = Workout();
-  if (!w) return;
+  MenuController* hub = MenuController::Live();
+  if (!w || !hub) return;
+  GameObject* pivot = hub->EdzesCameraKozepObject.get();
+  if (pivot) pivot->localRotation = Quaternion::Euler(0, w->Camerarotation, 0);
   Sounds::Play(SoundType::Swish);
-  // The camera's flight to the machine and the trainer's placing come with the demonstration.
-  CameraSetted = true;
+  CameraSetted = false;
   SetOn(WorkoutSelectorObject, true);
   if (HUDScript* hud = Hud()) hud->ShowHUD(w->workoutName, true);
   SetText(WorkoutName, w->workoutName);
@@ -156,6 +213,45 @@ void WorkoutSelector::SetCameraToTraining() {
   const WorkoutInventorySlot* slot = Slot();
   weight = slot ? slot->activeLevel : 0;
   SetNehezseg();
+  if (GameObject* outside = hub->ShotVcamEdzesSelector.get())
+    if (VirtualCamera* v = outside->GetComponent<VirtualCamera>()) v->lookAt = nullptr;
+
+  GameObject* marker = FindWorkoutPlace(engine(), w->workoutPositionPrefab);
+  if (pivot && marker) platform::DOMove(*pivot, marker->Position(), kCameraMoveSeconds);
+  balanceTween_.Kill();
+  balanceTween_ = engine()
+                      .tweens()
+                      .To([this] { return balance; }, [this](float v) { balance = v; }, 1.0f, kBalanceSeconds)
+                      .SetLink(this)
+                      .OnUpdate([this] {
+                        if (balance > kPlaceTrainerAt && !EdzoPosSetted) {
+                          EdzoPosSetted = true;
+                          PlaceTrainer();
+                        }
+                      })
+                      .OnComplete([this] {
+                        CameraSetted = true;
+                        EdzoPosSetted = false;
+                      });
+}
+
+void WorkoutSelector::PlaceTrainer() {
+  auto w = Workout();
+  MenuController* hub = MenuController::Live();
+  if (!w || !hub) return;
+  GameObject* dca = TrainerObject();
+  if (dca) {
+    if (GameObject* marker = FindWorkoutPlace(engine(), w->workoutPositionPrefab)) {
+      dca->SetPosition(marker->Position());
+      dca->SetRotation(marker->Rotation());
+    }
+    if (Character* trainer = Trainer.get()) trainer->SetAnimNum(w->animNum);
+  }
+  PulleysInactive(*hub);
+  if (AVMountObject* mounts = MountsOf(dca)) mounts->UnMountAll();
+  SetNehezseg();
+  if (!w->sulyzoNumber.empty()) SetWeight();
+  if (dca) SetLookAt(GetTarget(dca));
 }
 
 // ---------------------------------------------------------------- browsing
@@ -195,7 +291,10 @@ void WorkoutSelector::PrevWeight() {
 
 void WorkoutSelector::SetWeight() {
   SetNehezseg();
-  // The trainer's demonstration mounts the workout's weights here (AVMountObject on the trainer).
+  auto w = Workout();
+  AVMountObject* mounts = MountsOf(TrainerObject());
+  if (!w || !mounts) return;
+  for (int entry : w->sulyzoNumber) mounts->MountObjectWeight(entry, weight, false, w->HandleNumber);
 }
 
 void WorkoutSelector::SetNehezseg() {
@@ -206,6 +305,7 @@ void WorkoutSelector::SetNehezseg() {
   if (count > 0 && weight >= count) weight = count - 1;
   const bool unlocked = Unlocked();
   SetOn(ImageLocked, !unlocked);
+  SetOn(ButtonUnlock, !unlocked);
   SetOn(ButtonStart, unlocked);
   if (!unlocked && weight < count) {
     const auto& d = w->NehezsegActivate[static_cast<size_t>(weight)];
@@ -226,6 +326,59 @@ void WorkoutSelector::SetNehezseg() {
   SetText(TextXPplus, "+" + std::to_string(w->szorzo * muscles * xp[0]));
 }
 
+// ---------------------------------------------------------------- unlock
+
+void WorkoutSelector::Unlock() {
+  auto w = Workout();
+  if (Started() || !w || weight < 0 || weight >= DifficultyCount() || Unlocked()) return;
+  const int price = w->NehezsegActivate[static_cast<size_t>(weight)].Diamond;
+  const int difficulty = weight;
+  Purchase::Offer(this, {Purchase::Currency::Diamonds, price}, "UNLOCK", "Want to upgrade " + w->workoutName + " ?",
+                  [this, w, difficulty](Purchase::Payment& pay) {
+                    if (Started() || !inventory) return;
+                    const WorkoutInventorySlot* slot = Slot();
+                    // Every easier difficulty comes with it; one already higher stays.
+                    inventory->AddItem(w, true, slot ? std::max(slot->activeLevel, difficulty) : difficulty);
+                    inventory->Save();
+                    pay.Charge();
+                    if (LoadSave* save = LoadSave::instance.get()) save->SaveGame();
+                    SetNehezseg();
+                  });
+}
+
+// ---------------------------------------------------------------- supplement slots
+
+void WorkoutSelector::AddNutrtition(int _addNutritionPlace) {
+  MenuController* hub = MenuController::Live();
+  if (Started() || !hub || _addNutritionPlace < 0 || _addNutritionPlace >= kSlots) return;
+  if (hub->menuNutritionSelector) return;  // one picker at a time
+  addNutritionPlace = _addNutritionPlace;
+  NutritionWorkoutSeletor& slot = NutritionsInWorkoutSeletor[static_cast<size_t>(_addNutritionPlace)];
+  if (!slot.isNutrtionAdded) {
+    hub->ShowNutritionSelectorMenu(_addNutritionPlace);
+    return;
+  }
+  if (!slot.isFree) SupplementStock::ReturnPiece(slot.nutritionNumber);
+  slot.SetToDefault();
+}
+
+void WorkoutSelector::NutritionSelected(int nutritionNumber) { FillSlot(addNutritionPlace, nutritionNumber, true); }
+
+void WorkoutSelector::FillSlot(int place, int nutritionNumber, bool free) {
+  if (Started() || place < 0 || place >= kSlots) return;
+  NutritionWorkoutSeletor& slot = NutritionsInWorkoutSeletor[static_cast<size_t>(place)];
+  slot.SetToNutrition(nutritionNumber);
+  slot.isFree = free;
+}
+
+void WorkoutSelector::GiveSlotsBack() {
+  for (NutritionWorkoutSeletor& slot : NutritionsInWorkoutSeletor) {
+    if (!slot.isNutrtionAdded) continue;
+    if (!slot.isFree && SupplementStock::ReturnPiece(slot.nutritionNumber)) SupplementStock::Store();
+    slot.SetToDefault();
+  }
+}
+
 // ---------------------------------------------------------------- start
 
 void WorkoutSelector::StartMiniGame() {
@@ -241,6 +394,7 @@ void WorkoutSelector::StartMiniGame() {
   record->Energy -= energyMinus;  // stored when the results are accepted
   paidEnergy_ = energyMinus;
   started_ = true;
+  if (GameObject* picker = hub->menuNutritionSelector.get()) Destroy(picker);
   if (GameObject* view = WorkoutSelectorObject.get())
     if (CanvasGroup* group = view->GetComponent<CanvasGroup>()) group->interactable = false;
   if (HUDScript* hud = Hud()) hud->SetEnergy();
@@ -268,54 +422,23 @@ void WorkoutSelector::SetLookAt(GameObject* look) {
 }
 
 void WorkoutSelector::OnDestroy() {
-  if (isMiniGameStarted) return;
-  // Closed without a workout: what START took goes back. (Filled supplement slots give their
-  // pieces back here too, once the slots exist.)
-  if (paidEnergy_ > 0)
-    if (SaveData* record = Record()) {
-      record->Energy += paidEnergy_;
-      Debug::Log("WorkoutSelector: closed before the workout; " + std::to_string(paidEnergy_) + " energy back");
-      paidEnergy_ = 0;
-    }
-  if (MenuController* hub = MenuController::Live())
-    if (GameObject* cables = hub->handleController.get())
-      if (HandleController* c = cables->GetComponent<HandleController>()) c->SetAllInactive();
-}
-
-// ---------------------------------------------------------------- template
-
-TemplateRef WorkoutSelector::MakeTemplate() {
-  return platform::MakeTemplate("WorkoutSelector", [](GameObject& root) {
-    RectTransform::Of(root).SetStretch();
-    WorkoutSelector* s = root.AddComponent<WorkoutSelector>();
-    GameObject* view = Widgets::Panel(root, "WorkoutSelectorView", {520, -40}, {820, 860});
-    view->AddComponent<CanvasGroup>();
-    Widgets::AddImage(*view, "Backdrop", Color{0, 0, 0, 0.45f}, {0, 0}, {820, 860});
-    s->WorkoutSelectorObject = view;
-    s->WorkoutName = Widgets::AddText(*view, "WorkoutName", "", {0, 360}, {560, 90}, 52);
-    s->WorkoutDescription = Widgets::AddText(*view, "WorkoutDescription", "", {0, 260}, {760, 110}, 30);
-    auto button = [&](const char* name, const char* label, platform::Vector2 at, platform::Vector2 size, auto fn) {
-      Button* b = Widgets::AddButton(*view, name, label, at, size);
-      b->onClick.AddListener(s, [s, fn] { (s->*fn)(); });
-      return &b->gameObject();
-    };
-    button("ButtonPrev", "PREV", {-340, 360}, {120, 80}, &WorkoutSelector::Prev);
-    button("ButtonNext", "NEXT", {340, 360}, {120, 80}, &WorkoutSelector::Next);
-    Image* badge = Widgets::AddImage(*view, "ImageNehezseg", Color::White(), {0, 120}, {380, 100});
-    s->ImageNehezseg = badge;
-    s->TextNehezseg = Widgets::AddText(badge->gameObject(), "TextNehezseg", "EASY", {0, 0}, {360, 90}, 44);
-    s->ButtonPrevWeight = button("ButtonPrevWeight", "EASIER", {-300, 120}, {190, 90}, &WorkoutSelector::PrevWeight);
-    s->ButtonNextWeight = button("ButtonNextWeight", "HARDER", {300, 120}, {190, 90}, &WorkoutSelector::NextWeight);
-    Widgets::AddText(*view, "EnergyLabel", "ENERGY", {-200, 10}, {220, 70}, 34);
-    s->TextEnergyMinus = Widgets::AddText(*view, "TextEnergyMinus", "-0", {-200, -60}, {220, 80}, 48);
-    Widgets::AddText(*view, "XPLabel", "XP", {200, 10}, {220, 70}, 34);
-    s->TextXPplus = Widgets::AddText(*view, "TextXPplus", "+0", {200, -60}, {220, 80}, 48);
-    GameObject* lock = Widgets::Panel(*view, "ImageLocked", {0, -250}, {600, 160});
-    s->TextLevel = Widgets::AddText(*lock, "TextLevel", "LEVEL 1", {-120, 0}, {320, 90}, 44);
-    s->TextDiamond = Widgets::AddText(*lock, "TextDiamond", "0", {170, 0}, {160, 90}, 44);
-    s->ImageLocked = lock;
-    s->ButtonStart = button("ButtonStart", "START", {0, -250}, {320, 120}, &WorkoutSelector::StartMiniGame);
-  });
+  SetPlayerHidden(false);
+  MenuController* hub = MenuController::Live();
+  if (!isMiniGameStarted) {
+    // Closed without a workout: what START took and what the slots hold go back.
+    if (paidEnergy_ > 0)
+      if (SaveData* record = Record()) {
+        record->Energy += paidEnergy_;
+        Debug::Log("WorkoutSelector: closed before the workout; " + std::to_string(paidEnergy_) + " energy back");
+        paidEnergy_ = 0;
+      }
+    GiveSlotsBack();
+    if (hub) PulleysInactive(*hub);
+  }
+  if (Character* trainer = Trainer.get()) {
+    if (AVMountObject* mounts = MountsOf(TrainerObject())) mounts->UnMountAll();
+    trainer->Hide();
+  }
 }
 
 }  // namespace torvaline

@@ -1,27 +1,28 @@
 #pragma once
 // The workout selector of a training place (the beach, the outside gym, the inside gym): the hub
 // places it for "WorkoutSelector". It unlocks the difficulties the player level has reached and
-// stores that, then shows the chosen workout: its name and description, a difficulty with its
-// badge, its energy cost and the XP of one excellent repetition, and START, or a lock with the
-// level that opens it. START checks the energy ("NOT ENOUGH ENERGY"), takes it from the record
-// (stored only when the results are accepted), and hands over to the hub's start transition, which
-// reads this selector's choice and then destroys it.
+// stores that, then the place's trainer talks; the talk's last step ("ShowStreetWorkoutSelector",
+// bound by the hub scene) opens the view: the workout's name and description, a difficulty with
+// its badge, its energy cost and the XP of one excellent repetition, three supplement slots, and
+// START, or a lock with the level and the diamond price that open it early (UNLOCK).
 //
-// This build has the choice, the energy check and the start. Still to come, each marked where it
-// goes: the place's trainer, whose talk opens the view and who demonstrates each workout with its
-// weights (SetWeight mounts them), the camera flight to each machine, the early unlock for
-// diamonds, and the three supplement slots with their picker (NutritionsInWorkoutSeletor stays
-// three empty slots here).
+// While the player browses, the camera pivot swings to each workout's machine and the trainer
+// demonstrates it there, holding the weights of the shown difficulty. START checks the energy
+// ("NOT ENOUGH ENERGY"), takes it from the record (stored only when the results are accepted),
+// and hands over to the hub's start transition, which reads this selector's choice and then
+// destroys it. From the first paying START the selector takes no more input.
 //
-// Workouts are found by catalogue ID: `workoutNumber` is the index in the place's catalogue and
-// its inventory slot is the one holding that item, never a position in the inventory.
+// Workouts and supplements are found by catalogue ID: `workoutNumber` is the index in the place's
+// catalogue and its inventory slot is the one holding that item, never a position in the inventory.
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "hub/HubScreen.h"
+#include "platform/core/Math.h"
 #include "platform/scene/Fwd.h"
+#include "platform/tween/Tween.h"
 #include "progress/Catalogue.h"
 #include "progress/Inventory.h"
 #include "training/NutritionWorkoutSeletor.h"
@@ -32,6 +33,8 @@ class Text;
 }  // namespace platform
 
 namespace torvaline {
+
+class Character;
 
 class WorkoutSelector : public HubScreen {
  public:
@@ -46,6 +49,13 @@ class WorkoutSelector : public HubScreen {
   // Energy cost per worked muscle by place (beach, outside gym, inside gym).
   static constexpr std::array<int, 3> kEnergyPerMuscle = {5, 10, 15};
   static constexpr int kSlots = 3;
+  // The camera flight to a machine, and the trainer-placing tween that runs beside it.
+  static constexpr float kCameraMoveSeconds = 1;
+  static constexpr float kBalanceSeconds = 0.7f;
+  static constexpr float kPlaceTrainerAt = 0.45f;
+  // The workout cameras' pose under the camera pivot, where each opening puts them back (the
+  // muscle panels fly the outside one away after a workout).
+  static constexpr platform::Vector3 kCameraOffset{0.8f, 0.3f, -3.6f};
 
   std::vector<NutritionWorkoutSeletor> NutritionsInWorkoutSeletor = std::vector<NutritionWorkoutSeletor>(kSlots);
   int workoutNumber = 0;  // index in the place's catalogue
@@ -58,19 +68,25 @@ class WorkoutSelector : public HubScreen {
   platform::Handle<platform::GameObject> ButtonPrevWeight, ButtonNextWeight;
   platform::Handle<platform::Text> TextEnergyMinus, TextXPplus;
   platform::Handle<platform::GameObject> WorkoutSelectorObject;  // the view
+  int addNutritionPlace = 0;  // the supplement slot being filled
   platform::Handle<platform::GameObject> ImageLocked;
   platform::Handle<platform::Text> TextDiamond, TextLevel;
-  platform::Handle<platform::GameObject> ButtonStart;
+  platform::Handle<platform::GameObject> ButtonStart, ButtonUnlock;
   int where = 0;
+  platform::Handle<Character> Trainer;
+  int talkingNum = 0;  // the trainer's talk: 0 the greeting, i + 1 introduces workout i
   std::shared_ptr<WorkoutInventoryObject> inventory;
   std::shared_ptr<WorkoutDatabaseObject> database;
   bool isMiniGameStarted = false;  // set by the hub just before it destroys the selector to play
   int energyMinus = 0;
   bool CameraSetted = true;
+  float balance = 0;
+  bool EdzoPosSetted = false;
 
   void SetWhere(int _where) override { where = _where; }
+  // Unlocks, stores, and starts the trainer's talk (the view waits for its end).
   void Show() override;
-  // The view, once the trainer's talk has ended (at once in this build).
+  // The view, at the end of the trainer's talk.
   void ShowWorkoutSelector();
   void SetCameraToTraining();
   void Next();
@@ -78,6 +94,15 @@ class WorkoutSelector : public HubScreen {
   void NextWeight();
   void PrevWeight();
   void StartMiniGame();
+  // Buys the shown difficulty (and every easier one) for its diamonds.
+  void Unlock();
+  // A tap on supplement slot `addNutritionPlace`: an empty slot opens the picker, a filled one
+  // gives its piece back (none for a free piece) and empties.
+  void AddNutrtition(int _addNutritionPlace);
+  // Fills the slot being filled with supplement `nutritionNumber` without taking a piece.
+  void NutritionSelected(int nutritionNumber);
+  // Fills slot `place` from the picker; `free` when no piece was taken for it.
+  void FillSlot(int place, int nutritionNumber, bool free);
   void CloseWorkoutSelector();
   void SetWeight();
   void SetNehezseg();
@@ -99,11 +124,16 @@ class WorkoutSelector : public HubScreen {
 
  private:
   void UnlockReachedLevels();
+  void ShowTrainer();
+  void PlaceTrainer();
   void StepWorkout(int direction);
   platform::GameObject* WorkoutCamera() const;
+  platform::GameObject* TrainerObject() const;
+  void GiveSlotsBack();
   int DifficultyCount() const;
   bool started_ = false;
   int paidEnergy_ = 0;
+  platform::Tween balanceTween_;
 };
 
 }  // namespace torvaline

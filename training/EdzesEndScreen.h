@@ -1,0 +1,32 @@
+#pragma once
+// Shares a workout's XP among its worked muscles (whole shares; the remainder goes to no muscle)
+// and shows one muscle XP panel (MuscleDatas) after another under itself. The last panel saves
+// the record and opens the main screen; a workout without a worked muscle does that at once.
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Fwd.h"
+
+namespace torvaline {
+
+class MiniGame;
+class MuscleDatas;
+
+class EdzesEndScreen : public platform::Component {
+ public:
+  int xp = 0;
+  int muscleNumber = 0;  // position of the next muscle in the worked-muscle list
+  int workoutNumber = 0;
+  platform::TemplateRef muscleDataPrefab;
+  platform::Handle<MuscleDatas> MuscleDataObject;
+  std::vector<int> plusXpArray;
+
+  void SetEdzesEndScreen(int _workoutNumber, int _xp);
+  void ShowEdzesEndScreen();
+
+ private:
+  // The worked muscles of the workout that just ended (the hub's mini-game).
+  const std::vector<int>* WorkedMuscles() const;
+};
+
+}  // namespace torvaline
