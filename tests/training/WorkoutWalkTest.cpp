@@ -1,14 +1,12 @@
 // A workout in the hub as a player walks it: the selector, START and its energy check, the start
-// transition's 1 s and 3 s marks, rows played with gestures, the end transition back to the main
-// screen, the start animation and the weights on the player's hands.
+// transition's 1 s and 3 s marks, rows played with gestures, the end transition to the results,
+// the start animation, the weights on the player's hands, and an inside-gym workout to the end.
 #include <algorithm>
 
 #include "app/PlayerText.h"
-#include "app/TerminalLayout.h"
 #include "appearance/AVMountObject.h"
 #include "appearance/Weight.h"
 #include "hub/AtmenetPanel.h"
-#include "hub/HubFixture.h"
 #include "platform/core/Json.h"
 #include "platform/media/Animator.h"
 #include "platform/media/Audio.h"
@@ -18,6 +16,7 @@
 #include "training/MiniGame.h"
 #include "training/MiniGameStartAnim.h"
 #include "training/TutorialSwipesClass.h"
+#include "training/WorkoutFixture.h"
 #include "training/WorkoutSelector.h"
 
 using platform::GameObject;
@@ -28,53 +27,9 @@ namespace torvaline {
 
 namespace {
 
-class WorkoutWalk : public HubFixture {
- protected:
-  WorkoutSelector* Selector() {
-    GameObject* g = hub().menuWorkoutSelector.get();
-    return g ? g->GetComponent<WorkoutSelector>() : nullptr;
-  }
-  MiniGame& Game() { return *hub().MiniGameObject->GetComponent<MiniGame>(); }
-  GameObject* Panel() {
-    return hub().AtmenetManager->GetComponent<platform::TransitionPanel>()->PanelObject(AtmenetPanel::kWorkoutPanel);
-  }
-  bool GesturesOn() { return hub().MainCanvas->GetComponent<GestureManager>()->Reporting(); }
-  int StoredEnergy() {
-    SaveData d;
-    platform::FromJsonText(prefs().GetString("GameData"), d);
-    return d.Energy;
-  }
-  void OpenSelectorOn(const std::string& workout) {
-    Tap("WORKOUT");
-    for (int i = 0; i < 10 && !Shows(workout); ++i) Tap("NEXT", 0.1);
-    ASSERT_TRUE(Shows(workout)) << Screen();
-  }
-  bool AdvanceUntil(const std::function<bool()>& done, double seconds) {
-    for (double t = 0; t < seconds; t += 1.0 / 60) {
-      if (done()) return true;
-      engine().Step(1.0f / 60);
-    }
-    return done();
-  }
-  void DoMove(int index) {
-    using platform::ScreenSide;
-    using platform::SwipeDirection;
-    ScreenSide side = index < 4 ? ScreenSide::Left : ScreenSide::Right;
-    switch (index % 4) {
-      case 0: platform::SimulateTap(engine(), side); break;
-      case 1: platform::SimulateSwipe(engine(), side, SwipeDirection::Up); break;
-      case 2: platform::SimulateSwipe(engine(), side, SwipeDirection::Down); break;
-      default: platform::SimulateSwipe(engine(), side, index < 4 ? SwipeDirection::Right : SwipeDirection::Left); break;
-    }
-  }
-  std::string Terminal() {
-    app::TerminalView view = app::BuildTerminalView(platform::DescribeScreen(engine()));
-    app::TerminalUiState ui;
-    return app::LinesToText(app::ComposeTerminal(view, ui, 160, 40));
-  }
-};
+using WorkoutWalk = WorkoutFixture;
 
-TEST_F(WorkoutWalk, FromTheMainScreenThroughTheTransitionsAndBackWithTheEnergyNotStored) {
+TEST_F(WorkoutWalk, FromTheMainScreenThroughTheTransitionsToTheResultsWithTheEnergyNotStored) {
   StoreRecord(0, 250, 3, 100);
   EnterHub();
   OpenSelectorOn("SIT UPS");
@@ -121,10 +76,9 @@ TEST_F(WorkoutWalk, FromTheMainScreenThroughTheTransitionsAndBackWithTheEnergyNo
   EXPECT_FALSE(hub().MiniGameObject->ActiveSelf());
   EXPECT_FALSE(hub().ShotVcamEdzesSelector->ActiveSelf());
   EXPECT_EQ(save().avatar->GetComponent<platform::Animator>()->GetInteger("AnimNum"), 0);
-  engine().Advance(0.5);
-  EXPECT_TRUE(MainScreenOpen());
-  EXPECT_TRUE(hub().HUD->ActiveSelf());
-  engine().Advance(1.6);
+  EXPECT_TRUE(ResultsShown()) << "the results open behind the panel";
+  EXPECT_FALSE(hub().HUD->ActiveSelf());
+  engine().Advance(2.1);
   EXPECT_FALSE(Panel()->ActiveSelf());
   EXPECT_EQ(save().saveData.Energy, 95);
   EXPECT_EQ(StoredEnergy(), 100) << "stored only when results are accepted";
@@ -177,7 +131,7 @@ TEST_F(WorkoutWalk, LeavingBeforeTheSwitchStartsNoWorkoutAndGivesTheEnergyBack) 
 TEST_F(WorkoutWalk, ReachedLevelsAreUnlockedAndStoredAndALockedDifficultyHidesStart) {
   StoreRecord(XpForLevel(12), 250, 3, 100);
   EnterHub();
-  Tap("WORKOUT");
+  OpenSelector();
   WorkoutSelector* selector = Selector();
   ASSERT_TRUE(selector);
   // Sit ups open their difficulties at levels 1, 6, 11, ...: at level 12, NORMAL (2) is the highest.
