@@ -4,6 +4,7 @@
 // the glide of the main camera to any marker. A glide to "FullBodyCamPos" lets the player orbit
 // the camera and plays the avatar's animation at half speed; any other marker stops orbiting and
 // slows it to a tenth. A second glide started before the first ends runs beside it and wins.
+// The glide moves the main camera object itself, so it shows while no virtual camera holds it.
 #include <vector>
 
 #include "platform/scene/Component.h"

@@ -115,7 +115,9 @@ void MenuController::CloseMiniGame() {
   SetGestures(*this, false);
   if (GameObject* hints = TutorialSwipes.get()) Destroy(hints);
   if (GameObject* game = MiniGameObject.get()) game->SetActive(false);
-  if (GameObject* cam = ShotVcamEdzesSelector.get()) cam->SetActive(false);
+  // Both workout cameras: the muscle panels fly the outside one, the inside gym's stays behind.
+  for (GameObject* cam : {ShotVcamEdzesSelector.get(), ShotVcamEdzesSelectorInside.get()})
+    if (cam) cam->SetActive(false);
 }
 
 void MenuController::CloseWorkoutSelector() {

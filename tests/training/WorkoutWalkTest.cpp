@@ -209,6 +209,25 @@ TEST_F(WorkoutWalk, TheSupplementPickerOpensOverTheSelectorWithoutAFade) {
   EXPECT_FALSE(hub().menuNutritionSelector) << "the next switch takes it away";
 }
 
+TEST_F(WorkoutWalk, AnInsideGymWorkoutFromTheSelectorToTheStoredMuscleXp) {
+  StoreRecord(XpForLevel(12), 250, 3, 100);
+  EnterHub();
+  OpenSelectorAt(2);
+  ASSERT_EQ(Selector()->Workout()->workoutName, "CABLE CROSSOVER");
+  Tap("START", 1.1);
+  PlayRows(3);
+  ASSERT_TRUE(AdvanceUntil([&] { return CanTap("OK"); }, 45)) << Screen();
+  const int xp = Results().allXp;
+  EXPECT_GT(xp, 0);
+  Tap("OK", 0);
+  EXPECT_EQ(StoredEnergy(), 70) << "two muscles at 15 each";
+  ASSERT_TRUE(AdvanceUntil([&] { return MainScreenOpen(); }, 30));
+  SaveData stored = Stored();
+  for (int m : {3, 4}) EXPECT_EQ(stored.Muscles[static_cast<size_t>(m)].xp, XpForLevel(12) + xp / 2) << m;
+  EXPECT_EQ(stored.Muscles[0].xp, XpForLevel(12));
+  EXPECT_FALSE(hub().ShotVcamEdzesSelectorInside->ActiveSelf());
+}
+
 }  // namespace
 
 }  // namespace torvaline
