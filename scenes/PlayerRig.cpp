@@ -51,7 +51,7 @@ GameObject* CameraMarker(GameObject& parent, const std::string& name, Vector3 at
 
 // One camera marker per muscle, in the muscle order, framing it from where it shows best, and the
 // whole-body marker; they ride with the athlete.
-SetCamPos* AddCameraMarkers(GameObject& rig, GameObject& dca, MenuController& hub) {
+SetCamPos* AddCameraMarkers(GameObject& rig, GameObject& dca) {
   struct Frame {
     Vector3 at, look;
   };
@@ -69,23 +69,12 @@ SetCamPos* AddCameraMarkers(GameObject& rig, GameObject& dca, MenuController& hu
       {{0.3f, 0.95f, -1.2f}, {0, 0.95f, 0}},  // gluteus
   };
   SetCamPos* markers = rig.AddComponent<SetCamPos>();
-  markers->SetAnimatorGo = hub.SetAnimatorObject;
   GameObject* folder = dca.CreateChild("CameraPositions");
   const std::vector<MuscleData> muscles = DefaultMuscles();
   for (size_t i = 0; i < muscles.size() && i < static_cast<size_t>(kMuscleCount); ++i)
     markers->MuscleCameraPositions.push_back(
         CameraMarker(*folder, muscles[i].dnaName + "CamPos", kMuscleFrames[i].at, kMuscleFrames[i].look));
   CameraMarker(*folder, SetCamPos::kFullBodyMarker, {0, 1.2f, 3}, {0, 1, 0});
-  if (GameObject* cam = rig.engine().FindObject("Main Camera")) {
-    markers->MainCameraGO = cam;
-    if (!cam->GetComponent<platform::OrbitCamera>()) {
-      auto* orbit = cam->AddComponent<platform::OrbitCamera>();
-      orbit->target = &dca;
-      orbit->targetOffset = {0, 1, 0};
-      orbit->SetEnabled(false);
-    }
-  }
-  hub.setCamPos = markers;
   return markers;
 }
 
@@ -108,6 +97,20 @@ void AddHeadCamera(GameObject& dca, Avatar& avatar) {
 GameObject* Create(Engine& engine, MenuController& hub) {
   GameObject* dca = Create(engine);
   if (LoadSave* save = dca->GetComponent<LoadSave>()) save->hudScript = hub.HudScriptObject;
+  if (SetCamPos* markers = dca->Parent() ? dca->Parent()->GetComponent<SetCamPos>() : nullptr) {
+    // The hub's main camera glides to the markers and orbits the athlete at the whole-body one.
+    markers->SetAnimatorGo = hub.SetAnimatorObject;
+    if (GameObject* cam = engine.FindObject("Main Camera")) {
+      markers->MainCameraGO = cam;
+      if (!cam->GetComponent<platform::OrbitCamera>()) {
+        auto* orbit = cam->AddComponent<platform::OrbitCamera>();
+        orbit->target = dca;
+        orbit->targetOffset = {0, 1, 0};
+        orbit->SetEnabled(false);
+      }
+    }
+    hub.setCamPos = markers;
+  }
   return dca;
 }
 
@@ -125,7 +128,7 @@ GameObject* Create(Engine& engine) {
   dca->AddComponent<AllDNA>()->ListenTo(*avatar);
   AddHairSway(*dca, *avatar);
   AddHeadCamera(*dca, *avatar);
-  AddCameraMarkers(*rig, *dca, hub);
+  AddCameraMarkers(*rig, *dca);
   return dca;
 }
 
