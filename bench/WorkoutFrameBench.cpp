@@ -59,7 +59,11 @@ struct Hub {
     hub().databaseWorkout[0]->Items[0]->gameTime = kLongWorkout;
     hub().SetMenu("WorkoutSelector");
     engine.Advance(0.5);
-    platform::TapLabel(engine, "START");
+    // The trainer talks first: his bubbles are read until the selector's view shows START.
+    for (int i = 0; i < 8 && !platform::TapLabel(engine, "START"); ++i) {
+      platform::TapLabel(engine, "NEXT");
+      engine.Advance(0.6);
+    }
     Until([&] { return game().repTimerIsRun; }, 5);
     engine.Advance(1);  // past the transition panel
   }

@@ -160,7 +160,7 @@ TEST_F(TalkTest, ATrainersTalkWalkedStepByStepOpensTheSelectorsViewAtItsLastStep
   EXPECT_FALSE(Shows(talk.duma.front().text));
   EXPECT_EQ(talk.ConversationState, static_cast<int>(talk.duma.size()));
   EXPECT_FALSE(HudShown()) << "the view opened by the event shows the HUD, not the talk";
-  // Until the selector binds its view, its trainer's talk leads back to the main screen.
+  // A stand-in selector has no view to open: the trainer's talk leads back to the main screen.
   engine().Advance(kFade);
   EXPECT_TRUE(CanTap("WORKOUT")) << Screen();
   EXPECT_TRUE(HudShown());
