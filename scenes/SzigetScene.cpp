@@ -22,6 +22,7 @@
 #include "hub/TalkEvents.h"
 #include "platform/ui/Widgets.h"
 #include "platform/core/Assets.h"
+#include "platform/core/Log.h"
 #include "platform/media/Audio.h"
 #include "platform/avatar/Avatar.h"
 #include "platform/media/Camera.h"
@@ -180,12 +181,18 @@ void AddCatalogues(MenuController& hub) {
 }
 
 namespace {
-// Runs `view` on the open screen of a kind, when there is one.
+// Runs `view` on the open screen of a kind; with none open, the talk leads back to the main screen
+// (a talk ends with the HUD hidden, so it must never end on nothing).
 template <class Screen>
 void ShowOpenScreen(platform::Handle<GameObject> MenuController::*field, void (Screen::*view)()) {
   MenuController* hub = MenuController::Live();
   GameObject* g = hub ? (hub->*field).get() : nullptr;
-  if (Screen* screen = g ? g->GetComponent<Screen>() : nullptr) (screen->*view)();
+  if (Screen* screen = g ? g->GetComponent<Screen>() : nullptr) {
+    (screen->*view)();
+    return;
+  }
+  platform::Debug::LogError("Talking: the screen this talk opens is not open; back to the main screen");
+  if (hub) hub->SetMenu("Main");
 }
 }  // namespace
 
