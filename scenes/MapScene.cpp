@@ -211,6 +211,7 @@ void Build(Engine& engine) {
   const CompetitionMedia& media = CompetitionScenery::Media();
   CompetitionScenery::EnsurePlayerRig(engine);
   engine.CreateObject("CompetitionDontDestroy")->AddComponent<CompetitionDontDestroy>();
+  SceneParts::AddAdServices(engine);
 
   GameObject* sounds = engine.CreateObject("Sounds");
   sounds->AddComponent<AudioSource>();

@@ -1,8 +1,11 @@
 #include "scenes/SceneParts.h"
 
+#include "platform/core/Assets.h"
 #include "platform/media/VirtualCamera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "services/AdmobScript.h"
+#include "services/MenuAdController.h"
 
 using platform::Engine;
 using platform::GameObject;
@@ -33,6 +36,14 @@ GameObject* MakeCanvas(Engine& engine, const std::string& name, int order) {
   GameObject* g = engine.CreateObject(name);
   g->AddComponent<platform::Canvas>()->sortingOrder = order;
   platform::RectTransform::Of(*g).SetStretch();
+  return g;
+}
+
+GameObject* AddAdServices(Engine& engine) {
+  auto settings = platform::Assets::Load<AdSettings>(AdSettings::kResourcePath);
+  GameObject* g = engine.CreateObject("AdServices");
+  g->AddComponent<AdmobScript>()->settings = settings;
+  g->AddComponent<MenuAdController>()->settings = settings;
   return g;
 }
 

@@ -17,6 +17,8 @@ platform::GameObject* VirtualCam(platform::GameObject& parent, const std::string
                                  platform::Vector3 lookAt, bool on);
 // A root canvas covering the screen.
 platform::GameObject* MakeCanvas(platform::Engine& engine, const std::string& name, int order);
+// The scene's ad services (the ad network's and the video ads'), which start with the scene.
+platform::GameObject* AddAdServices(platform::Engine& engine);
 
 }  // namespace SceneParts
 

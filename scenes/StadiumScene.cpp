@@ -6,7 +6,6 @@
 #include "career/SetAnimatorOpponent.h"
 #include "career/Stadium.h"
 #include "career/StadiumCompetitionInventory.h"
-#include "career/StadiumContest.h"
 #include "career/StadiumIndicator.h"
 #include "career/StadiumLoading.h"
 #include "platform/avatar/Avatar.h"
@@ -28,6 +27,7 @@
 #include "progress/CompetitionMedia.h"
 #include "scenes/CompetitionScenery.h"
 #include "scenes/SceneParts.h"
+#include "scenes/StadiumContestScene.h"
 
 using platform::Animator;
 using platform::AnimatorController;
@@ -35,7 +35,6 @@ using platform::Assets;
 using platform::AudioSource;
 using platform::Avatar;
 using platform::AvatarRandomizer;
-using platform::Button;
 using platform::Camera;
 using platform::CameraBrain;
 using platform::CanvasGroup;
@@ -43,7 +42,6 @@ using platform::Color;
 namespace Debug = platform::Debug;
 using platform::Engine;
 using platform::GameObject;
-using platform::Handle;
 using platform::Image;
 using platform::LightBeam;
 using platform::Material;
@@ -72,16 +70,6 @@ constexpr float kFacingTheHall = 180;  // the stage faces the hall and its camer
 constexpr const char* kAnimatorController = "Animation/PlayerController";
 constexpr float kIndicatorHeight = 2.2f;
 const Vector3 kStageCentre{0, 1.2f, 0};
-
-// Until the posing rounds are in the game, the end of the intro leads back to the map.
-class ContestComingSoon : public StadiumContest {
- public:
-  Handle<GameObject> panel;
-  Handle<StadiumCompetitionInventory> owner;
-  void StartContest(std::shared_ptr<PoseInventoryObject>, std::shared_ptr<CompetitionInventoryObject>) override {
-    if (GameObject* p = panel.get()) p->SetActive(true);
-  }
-};
 
 MeshRenderer* Surface(GameObject& parent, const std::string& name, Vector3 at) {
   GameObject* g = parent.CreateChild(name);
@@ -185,24 +173,6 @@ void AddLoadingScreen(Engine& engine, StadiumLoading*& out) {
   out = loading;
 }
 
-void AddPlaceholderContest(Engine& engine, GameObject& contestObject, StadiumCompetitionInventory& owner,
-                           Stadium& stadium) {
-  ContestComingSoon* contest = contestObject.AddComponent<ContestComingSoon>();
-  contest->owner = &owner;
-  stadium.StadiumMiniGameObject = contest;
-  GameObject* canvas = MakeCanvas(engine, "ContestCanvas", 10);
-  GameObject* panel = canvas->CreateChild("ContestComingSoon");
-  RectTransform::Of(*panel).SetStretch();
-  Widgets::FullScreenImage(*panel, "ContestBackground", Color{0, 0, 0, 0.7f});
-  Widgets::AddText(*panel, "ContestText", "The posing rounds are coming soon.", {0, 80}, {1400, 100}, 52);
-  Button* back = Widgets::AddButton(*panel, "ButtonBackToMap", "BACK TO MAP", {0, -160}, {420, 120});
-  back->onClick.AddListener(contest, [contest] {
-    if (StadiumCompetitionInventory* o = contest->owner.get()) o->BackToMap();
-  });
-  panel->SetActive(false);
-  contest->panel = panel;
-}
-
 }  // namespace
 
 void Build(Engine& engine) {
@@ -276,7 +246,8 @@ void Build(Engine& engine) {
   AddIndicator(*indicators, "IndicatorOpponent1", first->gameObject().Find("IndicatorTarget"), camera);
   AddIndicator(*indicators, "IndicatorOpponent2", second->gameObject().Find("IndicatorTarget"), camera);
 
-  AddPlaceholderContest(engine, *contestObject, *owner, *stadium);
+  AddContest(engine, *stadium, *owner, *first, *second);
+  SceneParts::AddAdServices(engine);
 
   StadiumLoading* loading = nullptr;
   AddLoadingScreen(engine, loading);

@@ -307,6 +307,7 @@ void Build(Engine& engine) {
   AddWorkout(engine, *hub);
   AddShops(engine, *hub);
   AddLoadingScreen(engine, *hub);
+  SceneParts::AddAdServices(engine);
 }
 
 }  // namespace SzigetScene
