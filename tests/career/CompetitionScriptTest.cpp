@@ -1,6 +1,6 @@
 // The competition road through the real binary's script mode, from a prepared save: the hub's
-// competition button, the map, a pin, the rules, the entry rules, the weigh-in, the stadium's intro
-// and the way back to the hub.
+// competition button, the map, a pin, the rules, the entry rules, the weigh-in, the stadium's intro,
+// the posing round, a first win's ceremony and the way back to the hub.
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
@@ -12,7 +12,7 @@
 
 namespace torvaline {
 
-TEST(CompetitionScript, FromTheMainScreenThroughTheStadiumIntroAndBackToTheHub) {
+TEST(CompetitionScript, FromTheMainScreenThroughAWonContestAndBackToTheHub) {
   TempDir data("torvaline-competition-script");
   platform::AvatarRecipe look;
   look.race = "G8M";
@@ -28,14 +28,16 @@ TEST(CompetitionScript, FromTheMainScreenThroughTheStadiumIntroAndBackToTheHub) 
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, RoadExpectedOutput("competition"));
 
-  // The map stored a zero-star slot for every competition; the intro stores nothing.
+  // The win stored three stars for Miami's men's physique and paid its 150 coins; every other
+  // slot the map stored keeps zero stars.
   CompetitionInventoryObject stored;
   ASSERT_TRUE(platform::FromJsonText(StoredPref(data.path(), "CompetitionInventory"), stored));
   ASSERT_EQ(stored.Container.size(), 7u);
-  for (const auto& slot : stored.Container) EXPECT_EQ(slot.csillagok.values(), (std::vector<int>{0, 0, 0}));
+  for (const auto& slot : stored.Container)
+    EXPECT_EQ(slot.csillagok.values(), (std::vector<int>{slot.ID == 0 ? 3 : 0, 0, 0})) << slot.ID;
   SaveData after;
   ASSERT_TRUE(platform::FromJsonText(StoredPref(data.path(), "GameData"), after));
-  EXPECT_EQ(after.Money, 120);
+  EXPECT_EQ(after.Money, 120 + 150);
   EXPECT_EQ(after.Diamond, 2);
   platform::AvatarRecipe stillWorn;
   ASSERT_TRUE(platform::FromJsonText(after.recipe, stillWorn));

@@ -133,7 +133,8 @@ TEST_F(StadiumTest, TheStageIsDressedForTheCompetitionAndThePlayerStandsOnIt) {
 }
 
 // The intro's marks from its start: city and country at +2, the category at +5, the class at +8,
-// then five seconds on each contestant's card; the contest at +25.
+// then five seconds on each contestant's card; the contest at +25, which names its first round a
+// second later.
 TEST_F(StadiumTest, TheIntroShowsEachStepAtItsMarkAndHandsOverToTheContestAt25Seconds) {
   ToStadium();
   RunToIntro();
@@ -152,7 +153,7 @@ TEST_F(StadiumTest, TheIntroShowsEachStepAtItsMarkAndHandsOverToTheContestAt25Se
       {10, {o1.name, w1, platform::Format::F0(o1.bodyFatPercent), platform::Format::F0(o1.UpperBodySimmetry)}},
       {15, {o2.name, w2, platform::Format::F0(o2.FullBodySimmetry)}},
       {20, {"Tester", "60", "100"}},
-      {25, {"The posing rounds are coming soon."}},
+      {26, {"Symmetry round"}},
   };
   double now = 0;
   for (const Mark& m : marks) {
@@ -187,7 +188,7 @@ TEST_F(StadiumTest, TheCloseUpsFollowTheContestants) {
   EXPECT_EQ(CardName(), "Tester");
 }
 
-TEST_F(StadiumTest, TheContestTakesTheStadiumsInventoriesOnceAndItsPlaceholderLeadsBackToTheMap) {
+TEST_F(StadiumTest, TheContestTakesTheStadiumsInventoriesOnce) {
   struct Probe : StadiumContest {
     int calls = 0;
     std::shared_ptr<PoseInventoryObject> poses;
@@ -200,7 +201,6 @@ TEST_F(StadiumTest, TheContestTakesTheStadiumsInventoriesOnceAndItsPlaceholderLe
   };
   ToStadium();
   Stadium& s = Stage();
-  platform::Handle<StadiumContest> placeholder = s.StadiumMiniGameObject;
   Probe* probe = s.gameObject().AddComponent<Probe>();
   s.StadiumMiniGameObject = probe;
   RunToIntro();
@@ -212,17 +212,6 @@ TEST_F(StadiumTest, TheContestTakesTheStadiumsInventoriesOnceAndItsPlaceholderLe
   EXPECT_EQ(probe->competitions->Container.size(), 7u) << "read from the stored inventory";
   s.ShowFirstPose();
   EXPECT_EQ(probe->calls, 1);
-
-  // The build's own contest: a way back to the map for now.
-  placeholder->StartContest(owner->inventoryPoses, owner->inventoryCompetition);
-  platform::Handle<CompetitionDontDestroy> carrier = Carrier();
-  Tap("BACK TO MAP", 0.1);
-  EXPECT_FALSE(carrier) << "the carrier is destroyed before the map loads";
-  ASSERT_EQ(engine().ActiveScene(), "Map");
-  EXPECT_TRUE(Carrier()) << "the map brings a new one";
-  EXPECT_EQ(engine().FindComponents<PlayerDontDestroy>().size(), 1u);
-  engine().Advance(0.5);
-  EXPECT_TRUE(CanTap("NORTH AMERICA"));
 }
 
 // The markers the rounds show follow their contestants on the screen; the player's follows the
