@@ -4,6 +4,7 @@
 #include "career/CompetitionDontDestroy.h"
 #include "career/MapZoom.h"
 #include "career/Merlegeles.h"
+#include "career/UiSwitch.h"
 #include "hub/Sounds.h"
 #include "platform/core/Log.h"
 #include "platform/media/Animator.h"
@@ -30,13 +31,9 @@ using platform::Text;
 
 namespace torvaline {
 
+using UiSwitch::SetOn;
+
 namespace {
-void SetOn(const platform::Handle<GameObject>& g, bool on) {
-  if (GameObject* o = g.get()) o->SetActive(on);
-}
-void SetOn(platform::Component* c, bool on) {
-  if (c) c->gameObject().SetActive(on);
-}
 CompetitionDontDestroy* Carrier(const char* forWhat) {
   CompetitionDontDestroy* c = CompetitionDontDestroy::instance.get();
   if (!c) Debug::LogError(std::string("Competitions: no competition carrier to ") + forWhat);

@@ -2,6 +2,7 @@
 
 #include "career/CompetitionMapItem.h"
 #include "career/Competitions.h"
+#include "career/UiSwitch.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -18,12 +19,11 @@ using platform::Text;
 
 namespace torvaline {
 
+using UiSwitch::SetOn;
+
 namespace {
 void SetGradient(const platform::Handle<Text>& text, const std::shared_ptr<const platform::TextGradient>& g) {
   if (Text* t = text.get()) t->SetGradientPreset(g);
-}
-void SetOn(platform::Component* c, bool on) {
-  if (c) c->gameObject().SetActive(on);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "career/Opponent.h"
 #include "career/StadiumCompetitionInventory.h"
 #include "career/StadiumContest.h"
+#include "career/UiSwitch.h"
 #include "platform/core/Log.h"
 #include "platform/media/LightBeam.h"
 #include "platform/media/Renderer.h"
@@ -27,18 +28,12 @@ using platform::Texture2D;
 
 namespace torvaline {
 
+using UiSwitch::SetOn;
+using UiSwitch::SetText;
+
 namespace {
 constexpr const char* kEmissionMap = "_EmissionMap";
 
-void SetOn(const platform::Handle<GameObject>& g, bool on) {
-  if (GameObject* o = g.get()) o->SetActive(on);
-}
-void SetOn(const platform::Handle<Text>& t, bool on) {
-  if (Text* text = t.get()) text->gameObject().SetActive(on);
-}
-void SetText(const platform::Handle<Text>& t, const std::string& s) {
-  if (Text* text = t.get()) text->text = s;
-}
 // Entry n of a per-competition array, or none (logged).
 std::shared_ptr<const Texture2D> TextureAt(const std::vector<std::shared_ptr<const Texture2D>>& list, int n,
                                            const char* what) {

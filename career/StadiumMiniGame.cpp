@@ -9,6 +9,7 @@
 #include "career/SetAnimatorOpponent.h"
 #include "career/Stadium.h"
 #include "career/StadiumCompetitionInventory.h"
+#include "career/UiSwitch.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -31,15 +32,8 @@ using platform::Text;
 
 namespace torvaline {
 
-namespace {
-void SetOn(const platform::Handle<GameObject>& g, bool on) {
-  if (GameObject* o = g.get()) o->SetActive(on);
-}
-void SetText(const platform::Handle<Text>& t, const std::string& s) {
-  if (Text* text = t.get()) text->text = s;
-}
-}  // namespace
-
+using UiSwitch::SetOn;
+using UiSwitch::SetText;
 // ---------------------------------------------------------------- data
 
 // A competition number and a pose ID name catalogue entries: the map keeps slot n of the

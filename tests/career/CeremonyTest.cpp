@@ -22,17 +22,21 @@ class CeremonyTest : public ContestFixture {
   }
   // From the ranking through the ceremony: the OK button shows.
   void UntilOk() { ASSERT_TRUE(AdvanceUntil([this] { return CanTap("OK"); }, 8)) << Screen(); }
-  // From the map after a contest, Miami's men's physique once more.
-  void AgainFromTheMap() {
+  // From the map's world view to a competition's contest in a category.
+  void ContestAt(const std::string& city, const std::string& category) {
     ASSERT_EQ(engine().ActiveScene(), "Map");
-    engine().Advance(0.5);
     OpenRegion();
-    OpenCompetition("Miami");
+    OpenCompetition(city);
     ToCategories();
-    Tap("MEN'S PHYSIQUE", 3);
+    Tap(category, 3);
     Tap("START", 0);
     ASSERT_TRUE(AdvanceUntil([this] { return engine().ActiveScene() == "Stadium"; }, 2));
     ASSERT_TRUE(AdvanceUntil([this] { return Stage().ContestStarted(); }, 40));
+  }
+  // From the map after a contest, Miami's men's physique once more.
+  void AgainFromTheMap() {
+    engine().Advance(0.5);
+    ContestAt("Miami", "MEN'S PHYSIQUE");
   }
 };
 
@@ -106,13 +110,7 @@ TEST_F(CeremonyTest, ThePrizeIsStoredWithoutTheContestLookAndTheOkLeavesOnce) {
   prefs().SetString("GameData", platform::ToJsonText(d));
   StoreAllPosesOwned();
   EnterMap();
-  OpenRegion();
-  OpenCompetition("Miami");
-  ToCategories();
-  Tap("MEN'S PHYSIQUE", 3);
-  Tap("START", 0);
-  ASSERT_TRUE(AdvanceUntil([this] { return engine().ActiveScene() == "Stadium"; }, 2));
-  ASSERT_TRUE(AdvanceUntil([this] { return Stage().ContestStarted(); }, 40));
+  ContestAt("Miami", "MEN'S PHYSIQUE");
   platform::Avatar& worn = *LoadSave::instance->avatar;
   EXPECT_EQ(worn.GetWardrobeItemName("Watch"), "") << "the contest look";
   Contest([](Opponent& a, Opponent& b) { Weak(a), Weak(b); });
@@ -149,13 +147,7 @@ TEST_F(CeremonyTest, AWinInAnotherCompetitionAndCategoryPaysItsOwnPrize) {
   StoreAllPosesOwned();
   StoreStars({{3, 1, 0}, {2, 0, 1}});
   EnterMap();
-  OpenRegion();
-  OpenCompetition("Los Angeles");
-  ToCategories();
-  Tap("CLASSIC PHYSIQUE", 3);
-  Tap("START", 0);
-  ASSERT_TRUE(AdvanceUntil([this] { return engine().ActiveScene() == "Stadium"; }, 2));
-  ASSERT_TRUE(AdvanceUntil([this] { return Stage().ContestStarted(); }, 40));
+  ContestAt("Los Angeles", "CLASSIC PHYSIQUE");
   const SaveData before = StoredRecord();
   bool tonesRoundShown = false;
   UntilMovesShow();
