@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
+#include "training/MoveElement.h"
 #include "training/SetAnimator.h"
 
 using platform::CanvasGroup;
@@ -127,7 +128,7 @@ void StadiumMiniGame::SetMoves() {
   }
   SetOn(Panels, true);
   if (GameObject* panel = MovesPanel.get())
-    RectTransform::Of(*panel).sizeDelta = {static_cast<float>(moveCount) * kTileWidth + kPanelMargin, kPanelHeight};
+    RectTransform::Of(*panel).sizeDelta = MoveElement::StripSize(moveCount);
   SetPoseCamera();
   Stadium* stadium = StadiumObject.get();
   if (!needToShowRoundName || !stadium) {

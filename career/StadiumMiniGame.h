@@ -62,7 +62,6 @@ class StadiumMiniGame : public StadiumContest, public MoveGame {
   static constexpr float kMinSecondsPerMove = 0.3f;
   static constexpr float kRoundNameDelay = 1, kRoundNameSeconds = 2;
   static constexpr float kShowMovesSeconds = 0.5f, kHideMovesSeconds = 1;
-  static constexpr float kTileWidth = 200, kPanelMargin = 100, kPanelHeight = 148.3f;
   static constexpr float kCountUpSeconds = 3;
   // An opponent acts after allowance x r x kOpponentPace, r drawn from [0.5, 0.9].
   static constexpr float kOpponentMinShare = 0.5f, kOpponentMaxShare = 0.9f, kOpponentPace = 0.5f;

@@ -45,23 +45,12 @@ namespace StadiumScene {
 namespace {
 
 constexpr int kTiles = 8;  // the longest pose has seven moves
-constexpr Vector2 kTileSize{180, 130};
 constexpr Color kPanelBackdrop{0, 0, 0, 0.35f};
 constexpr float kPointsY = -430, kPointsX = 620;
 constexpr Color kGold{1, 0.84f, 0, 1}, kSilver{0.75f, 0.75f, 0.78f, 1}, kBronze{0.8f, 0.5f, 0.2f, 1};
 // Trophy holders at the contestants' hands, and the point in front of the ceremony cameras.
 const Vector3 kTrophyPlayer{0, 1.1f, -0.45f}, kTrophyOpponent1{-2.2f, 1.1f, 0.05f}, kTrophyOpponent2{2.2f, 1.1f, 0.05f};
 const Vector3 kTrophyCamera{0, 1.5f, -3.2f};
-
-// A screen half that takes no taps: a swipe handler's panel.
-GameObject* Half(GameObject& parent, const char* name, float from, float to) {
-  GameObject* g = parent.CreateChild(name);
-  RectTransform& r = RectTransform::Of(*g);
-  r.anchorMin = {from, 0};
-  r.anchorMax = {to, 1};
-  r.sizeDelta = {0, 0};
-  return g;
-}
 
 void AddPoints(GameObject& panel, StadiumMiniGame& game) {
   auto column = [&panel](const char* name, float x, Text*& label) {
@@ -82,33 +71,15 @@ void AddPoints(GameObject& panel, StadiumMiniGame& game) {
 void AddMoves(GameObject& panels, StadiumMiniGame& game) {
   GameObject* moves = panels.CreateChild("MovesObject");
   RectTransform::Of(*moves).SetStretch();
-  const float width = kTiles * StadiumMiniGame::kTileWidth + StadiumMiniGame::kPanelMargin;
-  Image* panel = Widgets::AddImage(*moves, "MovesPanel", kPanelBackdrop, {0, 300}, {width, StadiumMiniGame::kPanelHeight});
-  panel->gameObject().AddComponent<CanvasGroup>();
-  game.MovesPanel = &panel->gameObject();
-  for (int k = 0; k < kTiles; ++k) {
-    MoveElement* tile = MoveElement::Create(panel->gameObject(), "Tile" + std::to_string(k + 1), {});
-    // From the panel's left edge, so the tiles stay put when the panel's width follows the pose.
-    RectTransform::Of(tile->gameObject())
-        .SetAnchored({0, 0.5f},
-                     {StadiumMiniGame::kPanelMargin / 2 + StadiumMiniGame::kTileWidth * (static_cast<float>(k) + 0.5f), 0},
-                     kTileSize);
-    game.Row.tiles.push_back(tile);
-  }
+  Image* strip = MoveElement::CreateStrip(*moves, "MovesPanel", {0, 300}, kTiles, kPanelBackdrop, game.Row.tiles);
+  game.MovesPanel = &strip->gameObject();
   moves->SetActive(false);
   game.MovesObject = moves;
 }
 
 void AddHalves(GameObject& canvas, StadiumMiniGame& game) {
-  const char* sides[2] = {"Left", "Right"};
-  for (int i = 0; i < 2; ++i) {
-    const float from = 0.5f * static_cast<float>(i);
-    GameObject* half = Half(canvas, i == 0 ? "LeftPanel" : "RightPanel", from, from + 0.5f);
-    StadiumSwipeHandler* h = half->AddComponent<StadiumSwipeHandler>();
-    h->side = sides[i];
-    h->Panel = half;
-    h->game = &game;
-  }
+  for (const char* side : MoveSwipeHandler::kSides)
+    MoveSwipeHandler::ScreenHalf(canvas, side)->AddComponent<StadiumSwipeHandler>()->Serve(side, game);
 }
 
 // One trophy template per competition: a renderer wearing the competition's trophy texture.
