@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <map>
+#include <string_view>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -223,7 +225,7 @@ std::string ScreenModelToText(const ScreenModel& m) {
           break;
         default: break;
       }
-      for (const std::string& d : i.details) line += " " + Quote(d);
+      for (const std::string& d : i.details) line.append(" ").append(Quote(d));
       line += " at " + Px(i.center.x) + "," + Px(i.center.y) + " size " + Px(i.rect.width) + "x" + Px(i.rect.height);
       if (!i.visible) line += " [hidden]";
       if (i.IsControl() && !i.pressable) line += " [" + i.whyNot + "]";
@@ -251,8 +253,13 @@ std::vector<const ScreenItem*> Matching(const std::vector<const ScreenItem*>& co
   return out;
 }
 
-bool Fail(std::string* why, std::string reason) {
-  if (why) *why = std::move(reason);
+// Sets the reason, its parts appended in order, and returns false. Appending (rather than adding a
+// literal to a temporary string) also keeps GCC 12 at -O3 from a false -Wrestrict overlap warning.
+bool Fail(std::string* why, std::initializer_list<std::string_view> parts) {
+  if (why) {
+    why->clear();
+    for (std::string_view p : parts) *why += p;
+  }
   return false;
 }
 
@@ -275,20 +282,20 @@ bool TapLabel(Engine& engine, std::string_view label, std::string* why) {
   if (found.empty()) {
     for (Selectable* s : engine.FindComponents<Selectable>(true))
       if (!s->IsActiveAndEnabled() && (s->Label() == label || SameIgnoringCase(s->Label(), label)))
-        return Fail(why, "\"" + std::string(label) + "\" is switched off");
-    return Fail(why, "no control labelled \"" + std::string(label) + "\" on screen");
+        return Fail(why, {"\"", label, "\" is switched off"});
+    return Fail(why, {"no control labelled \"", label, "\" on screen"});
   }
   const ScreenItem* chosen = nullptr;
   if (nth > 0) {
     if (nth > static_cast<int>(found.size()))
-      return Fail(why, "only " + std::to_string(found.size()) + " controls labelled \"" + found[0]->label + "\"");
+      return Fail(why, {"only ", std::to_string(found.size()), " controls labelled \"", found[0]->label, "\""});
     chosen = found[nth - 1];
   } else {
     for (const ScreenItem* c : found)
       if (c->pressable) chosen = c;
     if (!chosen) chosen = found.back();
   }
-  if (!chosen->pressable) return Fail(why, "\"" + chosen->TapName() + "\" is " + chosen->whyNot);
+  if (!chosen->pressable) return Fail(why, {"\"", chosen->TapName(), "\" is ", chosen->whyNot});
   Input::Of(engine).Tap(chosen->center);
   return true;
 }
