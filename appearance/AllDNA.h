@@ -5,7 +5,8 @@
 //
 // Scene data: put it on the avatar's object and bind the avatar's notices, e.g. with ListenTo():
 // "created" -> Created (needed before any bake), every build ("updated") -> GetAllDNA (needed
-// before any SetDNA). GetAllDNA then has the body model rewrite the hub player's body values.
+// before any SetDNA). GetAllDNA then has the body model rewrite the hub player's body values; the
+// player rig hands the player's own service to the body model (LoadSave::playerShapeValues).
 #include <map>
 #include <string>
 #include <vector>
@@ -14,10 +15,11 @@
 #include "platform/avatar/AvatarData.h"
 #include "platform/scene/Component.h"
 #include "platform/core/Handle.h"
+#include "progress/ShapeValueService.h"
 
 namespace torvaline {
 
-class AllDNA : public platform::Component {
+class AllDNA : public ShapeValueService {
  public:
   std::map<std::string, platform::ShapeSetter> AllDNAs;  // empty until the first GetAllDNA
   platform::Handle<platform::Avatar> avatar;
@@ -34,7 +36,7 @@ class AllDNA : public platform::Component {
   // Sets the named shape value and marks the avatar's shape values changed (no rebuild): the
   // avatar applies it on its next update. False, changing nothing, when the avatar lacks the name,
   // is gone, or was never built (GetAllDNA has not run).
-  bool SetDNA(const std::string& DNAName, float DNAValue);
+  bool SetDNA(const std::string& DNAName, float DNAValue) override;
   bool SetDNATo1(const std::string& DNAName) { return SetDNA(DNAName, 1); }
   // The present value of a named shape value; false when it cannot be read.
   bool GetDNA(const std::string& DNAName, float& value) const;

@@ -5,7 +5,8 @@
 //
 // Scene data: put it on the object that carries the player's (or the creator's) avatar, set
 // hudScript and PlayerIndicatorTransform, and bind the avatar's notices, e.g. with ListenTo():
-// "created" -> LoadAfterAvatarCreated; SetHide to whichever notice the scene chooses.
+// "created" -> LoadAfterAvatarCreated; SetHide to whichever notice the scene chooses. The hub's
+// player rig also sets playerShapeValues, where the body model writes its shape values.
 // Other code reaches it as LoadSave::instance, changes saveData in place, then saves.
 #include <array>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/core/Handle.h"
 #include "progress/SaveData.h"
+#include "progress/ShapeValueService.h"
 #include "progress/XpTable.h"
 
 namespace torvaline {
@@ -36,6 +38,9 @@ class LoadSave : public platform::Component {
   SaveData saveData;  // the only copy in play
   platform::Handle<platform::Avatar> avatar;
   platform::Handle<platform::GameObject> PlayerIndicatorTransform;
+  // The hub player's shape-value service; none outside the player rig (the creator), where the
+  // body model updates the record only and logs each step it cannot apply.
+  platform::Handle<ShapeValueService> playerShapeValues;
 
  private:
   int basicXP = 100;
@@ -83,8 +88,8 @@ class LoadSave : public platform::Component {
   std::array<int, 4> GetFullBodyLevel();
   // Body fat += _addBodyFat, kept within 0..40, then SetCharacterWeight.
   void AddBodyFat(float _addBodyFat);
-  // Recomputes the muscle mass and writes "SWOLE", "Fat", "MuscleTones", "MuscleTonesLegs" to the
-  // hub player's avatar in three guarded steps; a failed step logs "error" and the next one runs.
+  // Recomputes the muscle mass and writes "SWOLE", "Fat", "MuscleTones", "MuscleTonesLegs" through
+  // playerShapeValues in three guarded steps; a failed step logs "error" and the next one runs.
   void SetCharacterWeight();
   float CountUpperbodySymmetry();
   float CountFullbodySymmetry();

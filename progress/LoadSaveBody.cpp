@@ -1,8 +1,6 @@
 // LoadSave's levels, body model and symmetries (the maths is in BodyModel.cpp).
 #include <functional>
 
-#include "appearance/AllDNA.h"
-#include "hub/MenuController.h"
 #include "platform/core/Log.h"
 #include "progress/BodyModel.h"
 #include "progress/LoadSave.h"
@@ -28,24 +26,11 @@ void LoadSave::AddBodyFat(float _addBodyFat) {
 }
 
 namespace {
-// The shape-value service of the hub's player avatar, or none with the reason.
-AllDNA* PlayerService(std::string& why) {
-  MenuController* hub = MenuController::instance.get();
-  platform::GameObject* player = hub ? hub->PlayerDCA.get() : nullptr;
-  AllDNA* dna = player ? player->GetComponentInChildren<AllDNA>(true) : nullptr;
-  why = !hub ? "no hub controller" : !player ? "no player object" : "no shape-value service on the player";
-  return dna;
-}
-
 // One guarded step: a failure anywhere in it logs "error" and the caller goes on.
-void GuardedStep(const char* what, const std::function<bool(AllDNA&)>& step) {
-  std::string why;
-  AllDNA* dna = PlayerService(why);
-  if (dna) {
-    if (step(*dna)) return;
-    why = "a shape value could not be set";
-  }
-  LogError(std::string("body model step ") + what + ": " + why);
+void GuardedStep(ShapeValueService* service, const char* what, const std::function<bool(ShapeValueService&)>& step) {
+  if (service && step(*service)) return;
+  LogError(std::string("body model step ") + what + ": " +
+           (service ? "a shape value could not be set" : "no shape-value service for the hub player"));
 }
 }  // namespace
 
@@ -53,11 +38,12 @@ void LoadSave::SetCharacterWeight() {
   saveData.basicWeightKg = 60;
   const BodyShape b = BodyShapeOf(saveData.Muscles, saveData.bodyFatPercent, MaxXpArray);
   saveData.muscleWeightKg = b.muscleWeightKg;
-  GuardedStep("\"SWOLE\"", [&](AllDNA& dna) { return dna.SetDNA("SWOLE", b.SWOLE); });
-  GuardedStep("\"Fat\"", [&](AllDNA& dna) { return dna.SetDNA("Fat", b.Fat); });
+  ShapeValueService* dna = playerShapeValues.get();
+  GuardedStep(dna, "\"SWOLE\"", [&](ShapeValueService& s) { return s.SetDNA("SWOLE", b.SWOLE); });
+  GuardedStep(dna, "\"Fat\"", [&](ShapeValueService& s) { return s.SetDNA("Fat", b.Fat); });
   // A failed "MuscleTones" skips "MuscleTonesLegs".
-  GuardedStep("\"MuscleTones\"", [&](AllDNA& dna) {
-    return dna.SetDNA("MuscleTones", b.MuscleTones) && dna.SetDNA("MuscleTonesLegs", b.MuscleTonesLegs);
+  GuardedStep(dna, "\"MuscleTones\"", [&](ShapeValueService& s) {
+    return s.SetDNA("MuscleTones", b.MuscleTones) && s.SetDNA("MuscleTonesLegs", b.MuscleTonesLegs);
   });
 }
 

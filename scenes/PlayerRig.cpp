@@ -125,7 +125,9 @@ GameObject* Create(Engine& engine) {
   indicator->localPosition = {0, kIndicatorHeight, 0};  // above the head: the stadium's marker follows it
   save->PlayerIndicatorTransform = indicator;
   save->ListenTo(*avatar, true);
-  dca->AddComponent<AllDNA>()->ListenTo(*avatar);
+  AllDNA* dna = dca->AddComponent<AllDNA>();
+  dna->ListenTo(*avatar);
+  save->playerShapeValues = dna;
   AddHairSway(*dca, *avatar);
   AddHeadCamera(*dca, *avatar);
   AddCameraMarkers(*rig, *dca);

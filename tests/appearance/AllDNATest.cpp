@@ -5,7 +5,6 @@
 
 #include "appearance/AllDNA.h"
 #include "appearance/LoadedCharacter.h"
-#include "hub/MenuController.h"
 #include "platform/avatar/Avatar.h"
 #include "platform/avatar/AvatarData.h"
 #include "progress/LoadSave.h"
@@ -37,9 +36,7 @@ class AllDnaTest : public ProgressTest {
     auto* save = p.object->AddComponent<LoadSave>();
     save->saveData.Muscles = MusclesAt(9000);
     save->saveData.bodyFatPercent = 10;
-    auto* hub = engine.CreateObject("Hub")->AddComponent<MenuController>();
-    hub->PlayerDCA = p.object;
-    MenuController::instance = hub;
+    save->playerShapeValues = p.dna;  // as the player rig does
     return p;
   }
   float Value(platform::Avatar* a, const char* name) { return a->GetShapeValue(name).value_or(-1); }

@@ -46,7 +46,8 @@ TEST(BodyModel, UpperBodyAndLegsHaveTheirOwnTone) {
 }
 
 TEST(BodyModel, ShownWeightAndRecordFieldsInTheCreatorScene) {
-  // No hub controller here: the record is still updated, and each of the three steps logs once.
+  // No player rig here to hand over a shape-value service: the record is still updated, and each
+  // of the three steps logs once.
   platform::Engine engine;
   auto* save = engine.CreateObject("Creator")->AddComponent<LoadSave>();
   save->saveData.Muscles = MusclesAt(9000);
@@ -57,7 +58,7 @@ TEST(BodyModel, ShownWeightAndRecordFieldsInTheCreatorScene) {
   EXPECT_FLOAT_EQ(save->saveData.muscleWeightKg, 16.5f);
   EXPECT_FLOAT_EQ(save->saveData.ShownWeight(), 81.5f);
   EXPECT_EQ(platform::Log::CountCaptured("error"), 3);
-  EXPECT_EQ(platform::Log::CountCaptured("body model step \"SWOLE\": no hub controller"), 1);
+  EXPECT_EQ(platform::Log::CountCaptured("body model step \"SWOLE\": no shape-value service"), 1);
   EXPECT_EQ(platform::Log::CountCaptured("body model step \"Fat\""), 1);
   EXPECT_EQ(platform::Log::CountCaptured("body model step \"MuscleTones\""), 1);
 }
