@@ -2,9 +2,7 @@
 
 #include "hub/FreeGift.h"
 #include "hub/HUDScript.h"
-#include "hub/HeadIcons.h"
 #include "hub/MenuController.h"
-#include "hub/MenuMain.h"
 #include "hub/Sounds.h"
 #include "platform/ui/Widgets.h"
 #include "platform/core/Log.h"
@@ -69,10 +67,7 @@ void FreeGiftScreen::Collect() {
   }
   Destroy(&gameObject());
   gift->CreateFreeGift(Random::Range(kNextGiftMin, kNextGiftMaxExclusive));
-  // Only a live main screen has icons to refresh; a rebuilt one refreshes itself when it opens.
-  if (GameObject* main = hub->menuMain.get())
-    if (MenuMain* screen = main->GetComponent<MenuMain>())
-      if (HeadIcons* icons = screen->headIcons.get()) icons->SetHeadIcons();
+  Collected.Invoke();
 }
 
 FreeGiftScreen* FreeGiftScreen::AnyOpen() {

@@ -1,9 +1,7 @@
 #include "hub/HeadIconItem.h"
 
 #include "hub/FreeGift.h"
-#include "hub/FreeGiftScreen.h"
 #include "hub/MenuController.h"
-#include "hub/MenuMain.h"
 #include "hub/Sounds.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/CanvasGroup.h"
@@ -108,12 +106,7 @@ void HeadIconItem::ShowMenu() {
     case ItemType::StreetWorkout: workout(0); break;
     case ItemType::Hair: hub->SetMenu("Barber"); break;
     case ItemType::OutsideGymWorkout: workout(1); break;
-    case ItemType::FreeGift: {
-      if (FreeGiftScreen::AnyOpen()) break;  // one gift screen at a time
-      GameObject* main = hub->menuMain.get();
-      if (MenuMain* screen = main ? main->GetComponent<MenuMain>() : nullptr) screen->CreateFreeGiftScreen();
-      break;
-    }
+    case ItemType::FreeGift: OpenFreeGift.Invoke(); break;
     case ItemType::Tattoo: hub->SetMenu("Tattoo"); break;
     case ItemType::Cloth: hub->SetMenu("Clothes"); break;
     case ItemType::InsideGymWorkout: workout(2); break;

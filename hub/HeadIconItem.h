@@ -1,10 +1,14 @@
 #pragma once
 // One head-icon slot of the main screen: an icon that announces one thing the player can act on,
 // and its text box. A tap on the icon pops the box up for 4 s (a new tap restarts the count); a tap
-// on the box opens the screen where the thing can be had.
+// on the box opens the screen where the thing can be had (for a free gift: raises OpenFreeGift,
+// which the main screen binds to its gift screen).
 #include <string>
 
-#include "platform/scene/Engine.h"
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Fwd.h"
 #include "progress/ItemObject.h"
 
 namespace platform {
@@ -23,6 +27,7 @@ class HeadIconItem : public platform::Component {
   platform::Handle<platform::GameObject> buttonTextBox;  // carries an opacity group
   bool textBoxisShow = false;
   float showSec = 4;
+  platform::Event<> OpenFreeGift;
 
   void Update() override;
 

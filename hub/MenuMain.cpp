@@ -121,11 +121,16 @@ void MenuMain::CreateFreeGiftScreen() {
   FreeGift* gift = hub->freeGift.get();
   if (!gift) return;
   // One gift screen at a time, so a second tap can never pay twice.
-  if (freeGiftScreen) return;
+  if (freeGiftScreen || FreeGiftScreen::AnyOpen()) return;
   GameObject* g = engine().Instantiate(*freeGiftScreenPrefab, hub->HUDCanvas.get(), freeGiftScreenPrefab->startsActive);
   freeGiftScreen = g;
-  if (auto* screen = g->GetComponent<FreeGiftScreen>())
+  if (auto* screen = g->GetComponent<FreeGiftScreen>()) {
     screen->SetScreen(gift->coinOrDiamond != 0 ? gift->freeGiftDiamond : gift->freeGiftCoins);
+    // Only a live main screen has icons to refresh; a rebuilt one refreshes itself when it opens.
+    screen->Collected.AddListener(this, [this] {
+      if (HeadIcons* icons = headIcons.get()) icons->SetHeadIcons();
+    });
+  }
 }
 
 TemplateRef MenuMain::MakeTemplate() {
