@@ -64,6 +64,7 @@ void HeadIconItem::ShowHeadIconTextBox() {
   if (!box) return;
   showSec = kShowSeconds;
   textBoxisShow = true;
+  boxFade_.Kill();
   box->localScale = {0.7f, 0.7f, 0.7f};
   if (CanvasGroup* group = box->GetComponent<CanvasGroup>()) group->alpha = 1;
   box->SetActive(true);
@@ -87,10 +88,7 @@ void HeadIconItem::HideTextBox() {
     return;
   }
   group->alpha = 1;
-  DOFade(*group, 0, kBoxFadeSeconds).OnComplete([this, box] {
-    // A tap on the icon during the fade shows the box again; only a box still hidden goes off.
-    if (!textBoxisShow) box->SetActive(false);
-  }).SetLink(this);
+  boxFade_ = DOFade(*group, 0, kBoxFadeSeconds).OnComplete([box] { box->SetActive(false); }).SetLink(this);
 }
 
 void HeadIconItem::ShowMenu() {

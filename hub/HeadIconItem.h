@@ -9,6 +9,7 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fwd.h"
+#include "platform/tween/Tween.h"
 #include "progress/ItemObject.h"
 
 namespace platform {
@@ -33,7 +34,7 @@ class HeadIconItem : public platform::Component {
 
   // Fills the slot, switches it on and pops the icon in.
   void ShowHeadIcon(ItemType _type, const std::string& _text);
-  // Bound to a tap on the icon.
+  // Bound to a tap on the icon. Stops a fade-out still running, so the box stays fully shown.
   void ShowHeadIconTextBox();
   void HideTextBox();
   // Bound to a tap on the text box: opens the screen for the icon's type.
@@ -43,6 +44,9 @@ class HeadIconItem : public platform::Component {
   static std::string SpriteFor(ItemType _type, int coinOrDiamond);
   // A slot under `parent`, switched off, at `center`; `name` names the icon control.
   static HeadIconItem* Create(platform::GameObject& parent, const std::string& name, platform::Vector2 center);
+
+ private:
+  platform::Tween boxFade_;  // the text box's running fade-out, if any
 };
 
 }  // namespace torvaline

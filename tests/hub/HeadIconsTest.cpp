@@ -3,6 +3,7 @@
 #include "hub/HeadIconItem.h"
 #include "hub/HeadIcons.h"
 #include "hub/MenuMain.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/HubLoadingFixture.h"
@@ -114,6 +115,24 @@ TEST_F(HeadIconsTest, ATapShowsTheTextBoxFor4SecondsAndATapOnItOpensTheScreen) {
   Tap("New food at the truck: BANANA!", 0.5);
   EXPECT_EQ(hub().menuName, "Food");
   EXPECT_TRUE(Shows("FOOD"));
+}
+
+TEST_F(HeadIconsTest, ATapWhileTheBoxFadesOutShowsItFullyAndItStillHidesOnTime) {
+  StoreRecord(0);
+  EnterMainScreen();
+  const std::string box = "New food at the truck: BANANA!";
+  Tap("HeadIcon1", 0.1);
+  engine().Advance(3.95);  // the fade-out has begun
+  platform::CanvasGroup* group = Slot(0).buttonTextBox->GetComponent<platform::CanvasGroup>();
+  ASSERT_LT(group->alpha, 1);
+  Tap("HeadIcon1", 0.5);  // past the end of the fade it interrupted
+  EXPECT_FLOAT_EQ(group->alpha, 1) << "the interrupted fade no longer runs on to nothing";
+  EXPECT_TRUE(CanTap(box)) << Screen();
+  engine().Advance(3.4);
+  EXPECT_FLOAT_EQ(group->alpha, 1);
+  engine().Advance(0.4);
+  EXPECT_FALSE(Slot(0).buttonTextBox->ActiveSelf()) << "hidden 4 s after the last tap";
+  EXPECT_FALSE(CanTap(box));
 }
 
 }  // namespace
