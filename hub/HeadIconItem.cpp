@@ -2,6 +2,7 @@
 
 #include "hub/FreeGift.h"
 #include "hub/MenuController.h"
+#include "hub/Places.h"
 #include "hub/Sounds.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/CanvasGroup.h"
@@ -101,13 +102,13 @@ void HeadIconItem::ShowMenu() {
   switch (type) {
     case ItemType::Food: hub->SetMenu("Food"); break;
     case ItemType::Supplement: hub->SetMenu("Supplement"); break;
-    case ItemType::StreetWorkout: workout(0); break;
+    case ItemType::StreetWorkout: workout(kBeach); break;
     case ItemType::Hair: hub->SetMenu("Barber"); break;
-    case ItemType::OutsideGymWorkout: workout(1); break;
+    case ItemType::OutsideGymWorkout: workout(kOutsideGym); break;
     case ItemType::FreeGift: OpenFreeGift.Invoke(); break;
     case ItemType::Tattoo: hub->SetMenu("Tattoo"); break;
     case ItemType::Cloth: hub->SetMenu("Clothes"); break;
-    case ItemType::InsideGymWorkout: workout(2); break;
+    case ItemType::InsideGymWorkout: workout(kInsideGym); break;
     default: break;
   }
 }

@@ -3,6 +3,7 @@
 #include "hub/FreeGift.h"
 #include "hub/HeadIconItem.h"
 #include "hub/MenuController.h"
+#include "hub/Places.h"
 #include "platform/ui/Widgets.h"
 #include "platform/core/Log.h"
 #include "progress/LoadSave.h"
@@ -59,14 +60,17 @@ void HeadIcons::SetHeadIcons() {
   if (hub->databaseSupplement && hub->inventorySupplement)
     CheckDatabaseForNewNutritionItem(*hub->databaseSupplement, *hub->inventorySupplement);
   auto room = [this] { return activeHeadIcon < kMaxIcons; };
-  auto place = [hub](size_t i) {
+  auto place = [hub](int where) {
+    const size_t i = static_cast<size_t>(where);
     return i < hub->databaseWorkout.size() && i < hub->inventoryWorkout.size() && hub->databaseWorkout[i] &&
            hub->inventoryWorkout[i];
   };
+  auto& w = hub->databaseWorkout;
+  auto& inv = hub->inventoryWorkout;
   if (room() && hub->databseHair && hub->inventoryHair) CheckDatabaseForNewHairItem(*hub->databseHair, *hub->inventoryHair);
-  if (room() && place(0)) CheckDatabaseForNewWorkoutItem(*hub->databaseWorkout[0], *hub->inventoryWorkout[0]);
-  if (room() && place(1)) CheckDatabaseForNewWorkoutItem(*hub->databaseWorkout[1], *hub->inventoryWorkout[1]);
-  if (room() && place(2)) CheckDatabaseForNewInsideWorkoutItem(*hub->databaseWorkout[2], *hub->inventoryWorkout[2]);
+  if (room() && place(kBeach)) CheckDatabaseForNewWorkoutItem(*w[kBeach], *inv[kBeach]);
+  if (room() && place(kOutsideGym)) CheckDatabaseForNewWorkoutItem(*w[kOutsideGym], *inv[kOutsideGym]);
+  if (room() && place(kInsideGym)) CheckDatabaseForNewInsideWorkoutItem(*w[kInsideGym], *inv[kInsideGym]);
   if (room() && hub->databaseCloth && hub->inventoryCloth)
     CheckDatabaseForNewClothItem(*hub->databaseCloth, *hub->inventoryCloth);
   if (room() && hub->databaseTattoo && hub->inventoryTattoo)
@@ -122,10 +126,7 @@ void HeadIcons::CheckDatabaseForNewWorkoutItem(const WorkoutDatabaseObject& _dat
 void HeadIcons::CheckDatabaseForNewInsideWorkoutItem(const WorkoutDatabaseObject& _database,
                                                      WorkoutInventoryObject& _inventory) {
   MenuController* hub = MenuController::Live();
-  if (!hub || hub->inventoryWorkout.empty() || !hub->inventoryWorkout[0]) return;
-  for (const auto& slot : hub->inventoryWorkout[0]->Container)
-    if (!slot.owned) return;
-  CheckDatabaseForNewWorkoutItem(_database, _inventory);
+  if (hub && hub->EveryBeachWorkoutOwned()) CheckDatabaseForNewWorkoutItem(_database, _inventory);
 }
 
 HeadIcons* HeadIcons::Create(GameObject& parent) {

@@ -5,6 +5,7 @@
 #include "hub/HUDScript.h"
 #include "hub/HubScreen.h"
 #include "hub/LevelUp.h"
+#include "hub/Places.h"
 #include "hub/PopUp.h"
 #include "hub/Sounds.h"
 #include "platform/core/Application.h"
@@ -101,6 +102,17 @@ void MenuController::SetBlendTime(float seconds) {
   if (auto* brain = Engine::Get().FindComponent<CameraBrain>()) brain->defaultBlendTime = seconds;
 }
 
+Character* MenuController::TrainerAt(int place) const {
+  return place >= 0 && place < static_cast<int>(Trainers.size()) ? Trainers[static_cast<size_t>(place)].get() : nullptr;
+}
+
+bool MenuController::EveryBeachWorkoutOwned() const {
+  if (static_cast<int>(inventoryWorkout.size()) <= kBeach || !inventoryWorkout[kBeach]) return false;
+  for (const auto& slot : inventoryWorkout[kBeach]->Container)
+    if (!slot.owned) return false;
+  return true;
+}
+
 namespace {
 void ShowScreen(GameObject* g) {
   if (!g) return;
@@ -111,12 +123,12 @@ void ShowScreen(GameObject* g) {
 void MenuController::ShowMenuMain() {
   GameObject* anchor = nullptr;
   switch (where) {
-    case 1: anchor = PlayerTransformOutsideGym.get(); break;
-    case 2: anchor = PlayerTransformInsideGym.get(); break;
+    case kOutsideGym: anchor = PlayerTransformOutsideGym.get(); break;
+    case kInsideGym: anchor = PlayerTransformInsideGym.get(); break;
     default: anchor = PlayerTransformStreetWorkout.get(); break;
   }
-  if (GameObject* inside = InsideGymObject.get()) inside->SetActive(where == 2);
-  if (GameObject* outside = OutsideGymObject.get()) outside->SetActive(where == 1);
+  if (GameObject* inside = InsideGymObject.get()) inside->SetActive(where == kInsideGym);
+  if (GameObject* outside = OutsideGymObject.get()) outside->SetActive(where == kOutsideGym);
   if (GameObject* player = PlayerDCA.get(); player && anchor) {
     player->SetPosition(anchor->Position());
     player->SetRotation(anchor->Rotation());
@@ -156,7 +168,7 @@ void MenuController::ShowShare() {
     ShowPoseSelector();
     return;
   }
-  Character* trainer = where >= 0 && where < static_cast<int>(Trainers.size()) ? Trainers[where].get() : nullptr;
+  Character* trainer = TrainerAt(where);
   if (!trainer) {
     Debug::LogError("ShowShare: no trainer at place " + std::to_string(where));
     return;
@@ -170,8 +182,7 @@ void MenuController::ShowShare() {
 }
 
 void MenuController::ShowPoseSelector() {
-  if (where >= 0 && where < static_cast<int>(Trainers.size()))
-    if (Character* trainer = Trainers[where].get()) trainer->Hide();
+  if (Character* trainer = TrainerAt(where)) trainer->Hide();
   SetBlendTime(2);
   menuName = "Share";
   ShowScreen(PlaceScreen(SharePrefab, MainCanvas.get(), share, false));

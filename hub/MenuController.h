@@ -36,7 +36,7 @@ class MenuController : public platform::Component {
 
   // State.
   std::string menuName;  // the screen an opener last recorded; "" until the first
-  int where = 0;         // 0 the beach, 1 the outside gym, 2 the inside gym
+  int where = 0;         // kBeach, kOutsideGym or kInsideGym (hub/Places.h)
 
   // Player and characters.
   platform::Handle<platform::GameObject> PlayerDCA;
@@ -146,6 +146,11 @@ class MenuController : public platform::Component {
   void ShowLevelUp();
   void ShowRateIt();
   void RateIt();
+
+  // The trainer of a place, or none (no such place, or no trainer there).
+  Character* TrainerAt(int place) const;
+  // Whether the player owns every workout of the beach; false without a beach inventory.
+  bool EveryBeachWorkoutOwned() const;
 
   // Whether a screen switch (or the hand-over to the map) is fading right now.
   bool IsSwitching() const { return fade_.Busy(); }

@@ -6,6 +6,7 @@
 #include "hub/HeadIcons.h"
 #include "hub/MenuController.h"
 #include "hub/MenuMainPlayerDatas.h"
+#include "hub/Places.h"
 #include "hub/Sounds.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/Image.h"
@@ -29,14 +30,6 @@ namespace {
 constexpr float kSelectorStartX = 1500;
 constexpr float kSelectorX = 960;
 constexpr float kSelectorSeconds = 0.2f;
-
-const char* PlaceTitle(int where) {
-  switch (where) {
-    case 1: return "Outside gym";
-    case 2: return "Inside gym";
-    default: return "The Beach";
-  }
-}
 }  // namespace
 
 void MenuMain::Show() {
@@ -55,7 +48,7 @@ void MenuMain::Show() {
   if (save && !save->hudScript) save->hudScript = hub->HudScriptObject;
   HUDScript* hud = save ? save->hudScript.get() : hub->HudScriptObject.get();
   if (hud) {
-    hud->ShowHUD(PlaceTitle(hub->where), false);
+    hud->ShowHUD(PlaceAt(hub->where).title, false);
     hud->SetHUDFull();
   }
   if (save && save->characterLevel != save->lastCharacterLevel) hub->ShowLevelUp();
@@ -75,27 +68,22 @@ void MenuMain::ShowSelector() {
 void MenuMain::SetPositionMenu(int _where) {
   MenuController* hub = MenuController::Live();
   if (!hub) return;
+  if (!IsPlace(_where)) return;
+  const PlaceInfo& place = PlaceAt(_where);
   if (_where == hub->where) {
-    static const char* kHeaders[] = {"THE BEACH", "OUTSIDE GYM", "INSIDE GYM"};
-    static const char* kTexts[] = {"You are on the beach!", "You are in the outside gym", "You are in the inside gym"};
-    if (_where >= 0 && _where <= 2) hub->ShowPopUpOk(kHeaders[_where], kTexts[_where]);
+    hub->ShowPopUpOk(place.header, place.here);
     return;
   }
   LoadSave* save = LoadSave::instance.get();
-  if (_where == 1 && (!save || save->characterLevel < 10)) {
-    hub->ShowPopUpOk("OUTSIDE GYM LOCKED", "You can go above level 10!");
+  if (!LevelOpens(_where, save ? save->characterLevel : 0)) {
+    hub->ShowPopUpOk(std::string(place.header) + " LOCKED",
+                     "You can go above level " + std::to_string(place.unlockLevel) + "!");
     return;
   }
-  if (_where == 2) {
-    bool allOwned = true;
-    if (!hub->inventoryWorkout.empty() && hub->inventoryWorkout[0])
-      for (const auto& slot : hub->inventoryWorkout[0]->Container) allOwned = allOwned && slot.owned;
-    if (!allOwned) {
-      hub->ShowPopUpOk("INSIDE GYM", "Need to unlock all Street Workout trainings easy level!");
-      return;
-    }
+  if (_where == kInsideGym && !hub->EveryBeachWorkoutOwned()) {
+    hub->ShowPopUpOk(place.header, "Need to unlock all Street Workout trainings easy level!");
+    return;
   }
-  if (_where < 0 || _where > 2) return;
   Sounds::Play(SoundType::MenuClick);
   hub->where = _where;
   hub->SetMenu("Main");
@@ -143,9 +131,8 @@ TemplateRef MenuMain::MakeTemplate() {
     RectTransform::Of(*selector).pivot = {1, 0.5f};
     selector->localPosition.x = kSelectorX;
     m->selectorTransform = selector;
-    const char* names[] = {"BEACH", "OUTSIDE GYM", "INSIDE GYM"};
-    for (int i = 0; i < 3; ++i) {
-      Button* b = Widgets::AddButton(*selector, std::string("Place") + std::to_string(i), names[i],
+    for (int i = 0; i < kPlaceCount; ++i) {
+      Button* b = Widgets::AddButton(*selector, std::string("Place") + std::to_string(i), kPlaces[static_cast<size_t>(i)].button,
                                      {-750.0f + 300.0f * i, 0}, {280, 100});
       b->onClick.AddListener(m, [m, i] { m->SetPositionMenu(i); });
     }

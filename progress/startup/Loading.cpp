@@ -2,6 +2,7 @@
 
 #include "hub/Character.h"
 #include "hub/MenuController.h"
+#include "hub/Places.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/Canvas.h"
 #include "platform/core/Log.h"
@@ -37,8 +38,6 @@ constexpr float kStepMax = 0.8f;
 constexpr float kPlayerStep = 0.2f;
 constexpr float kCoverSeconds = 3;
 constexpr float kBlinkSeconds = 1;
-constexpr int kOutsideGymLevel = 10;
-constexpr int kBeach = 0, kOutsideGym = 1, kInsideGym = 2;
 }  // namespace
 
 void Loading::Awake() { instance = this; }
@@ -79,7 +78,7 @@ void Loading::PlayerCreated() {
   playerCounted_ = true;
   LoadedCharacters += 1;
   MoveBar(kPlayerStep, [this] {
-    if (PlayerLevel() < kOutsideGymLevel) {
+    if (!LevelOpens(kOutsideGym, PlayerLevel())) {
       AllLoadingCharactersNumber = 3;
       Debug::Log("Level under 10");
     } else {
@@ -93,9 +92,7 @@ void Loading::PlayerCreated() {
 
 void Loading::SwitchTrainerOn(int place) {
   MenuController* hub = MenuController::Live();
-  Character* trainer = hub && place >= 0 && place < static_cast<int>(hub->Trainers.size())
-                           ? hub->Trainers[static_cast<size_t>(place)].get()
-                           : nullptr;
+  Character* trainer = hub ? hub->TrainerAt(place) : nullptr;
   if (!trainer) {
     Debug::LogError("Loading: no trainer at place " + std::to_string(place) + "; the loading cannot end");
     return;
@@ -135,7 +132,7 @@ void Loading::AfterTrainerStep() {
              std::to_string(static_cast<int>(AllLoadingCharactersNumber)) + " avatars");
   if (LoadedCharacters < AllLoadingCharactersNumber) {
     if (LoadedCharacters == 2) SwitchTrainerOn(kInsideGym);
-    else if (LoadedCharacters == 3 && PlayerLevel() >= kOutsideGymLevel) SwitchTrainerOn(kOutsideGym);
+    else if (LoadedCharacters == 3 && LevelOpens(kOutsideGym, PlayerLevel())) SwitchTrainerOn(kOutsideGym);
     return;
   }
   if (ended_) return;

@@ -3,13 +3,11 @@
 #include "hub/MenuController.h"
 #include "hub/Music.h"
 #include "platform/media/Audio.h"
-#include "platform/media/CameraBrain.h"
 #include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
 
 using platform::AudioSource;
-using platform::CameraBrain;
 namespace Debug = platform::Debug;
 using platform::Destroy;
 using platform::Engine;
@@ -18,9 +16,6 @@ using platform::GameObject;
 namespace torvaline {
 
 namespace {
-void SetBlend(float seconds) {
-  if (auto* brain = Engine::Get().FindComponent<CameraBrain>()) brain->defaultBlendTime = seconds;
-}
 void SwitchCameras(MenuController& hub) {
   if (GameObject* intro = hub.ShotVcamIntro.get()) intro->SetActive(false);
 }
@@ -45,7 +40,7 @@ void StartGame::ClickToStart() {
     return;
   }
   SwitchCameras(*hub);
-  SetBlend(tweenTime);
+  MenuController::SetBlendTime(tweenTime);
   if (GameObject* main = hub->ShotVcamMainCam.get()) main->SetActive(true);
   engine().tweens().Timer(tweenTime).SetLink(this).OnComplete([this] {
     if (MenuController* live = MenuController::Live()) live->ShowMenuMain();
@@ -59,7 +54,7 @@ void StartGame::ClickToStartFromWorldMap() {
   MenuController* hub = MenuController::Live();
   if (hub) {
     SwitchCameras(*hub);
-    SetBlend(0);
+    MenuController::SetBlendTime(0);
     if (GameObject* main = hub->ShotVcamMainCam.get()) main->SetActive(true);
     hub->ShowMenuMain();
   } else {
