@@ -1,6 +1,10 @@
 // The loading screen's first-run setup, the one-time migration of the earlier storage layout, and
 // the catalogue sync that keeps the inventories in step with the game's content.
+#include <array>
+#include <span>
+
 #include "hub/MenuController.h"
+#include "hub/Places.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
@@ -18,7 +22,23 @@ namespace torvaline {
 namespace {
 constexpr float kAfterSetup = 0.25f;
 constexpr int kStarterSupplements = 4;
+constexpr std::array<int, kStarterSupplements> kStarterStock = {1, 1, 1, 1};
 constexpr int kOldWorkouts = 5;
+
+// Grants the first values.size() catalogue items, owned, the i-th with values[i] as its count or
+// level, then stores the inventory. A catalogue shorter than that is logged; the rest still goes in.
+template <class Database, class Inventory>
+void GrantFirst(const Database& catalogue, Inventory& inventory, std::span<const int> values, const char* what) {
+  for (size_t i = 0; i < values.size(); ++i) {
+    auto item = catalogue.GetItem(static_cast<int>(i));
+    if (!item) {
+      Debug::LogError(std::string("Loading: the ") + what + " catalogue has no item " + std::to_string(i));
+      continue;
+    }
+    inventory.AddItem(item, true, values[i]);
+  }
+  inventory.Save();
+}
 
 // Appends every catalogue item the inventory lacks, with `defaults(item)` = {owned, number}, and
 // stores the inventory whether or not anything was added. Existing slots are never changed.
@@ -45,15 +65,7 @@ void Loading::LoadOldWorkoutDatas() {
   } else if (text.empty()) {
     NutritionInventoryObject* supplements = hub->inventorySupplement.get();
     if (supplements && hub->databaseSupplement) {
-      for (int i = 0; i < kStarterSupplements; ++i) {
-        auto item = hub->databaseSupplement->GetItem(i);
-        if (!item) {
-          Debug::LogError("Loading: the supplement catalogue has no item " + std::to_string(i));
-          continue;
-        }
-        supplements->AddItem(item, true, 1);
-      }
-      supplements->Save();
+      GrantFirst(*hub->databaseSupplement, *supplements, kStarterStock, "supplement");
     } else {
       Debug::LogError("Loading: no supplement catalogue or inventory; no starter supplements");
     }
@@ -68,19 +80,13 @@ void Loading::LoadOldWorkoutDatas() {
       Debug::Log("PullUpData: " + std::to_string(w.PullUpData) + " PushUpData: " + std::to_string(w.PushUpData) +
                  " DipsData: " + std::to_string(w.DipsData) + " SitUpData: " + std::to_string(w.SitUpData) +
                  " KettlebellData: " + std::to_string(w.KettlebellData));
-      WorkoutInventoryObject* beach = hub->inventoryWorkout.empty() ? nullptr : hub->inventoryWorkout[0].get();
-      const WorkoutDatabaseObject* catalogue = hub->databaseWorkout.empty() ? nullptr : hub->databaseWorkout[0].get();
+      WorkoutInventoryObject* beach = hub->inventoryWorkout.size() > kBeach ? hub->inventoryWorkout[kBeach].get() : nullptr;
+      const WorkoutDatabaseObject* catalogue =
+          hub->databaseWorkout.size() > kBeach ? hub->databaseWorkout[kBeach].get() : nullptr;
       if (beach && catalogue) {
-        const int levels[kOldWorkouts] = {w.SitUpData, w.PushUpData, w.DipsData, w.PullUpData, w.KettlebellData};
-        for (int i = 0; i < kOldWorkouts; ++i) {
-          auto item = catalogue->GetItem(i);
-          if (!item) {
-            Debug::LogError("Loading: the beach catalogue has no workout " + std::to_string(i));
-            continue;
-          }
-          beach->AddItem(item, true, levels[i]);
-        }
-        beach->Save();
+        const std::array<int, kOldWorkouts> levels = {w.SitUpData, w.PushUpData, w.DipsData, w.PullUpData,
+                                                      w.KettlebellData};
+        GrantFirst(*catalogue, *beach, levels, "beach workout");
       } else {
         Debug::LogError("Loading: no beach workout catalogue or inventory; the old levels are skipped");
       }
@@ -121,17 +127,9 @@ void Loading::LoadOldVersionNutritionDatas() {
              " NutritionCreatine: " + std::to_string(d.NutritionCreatine) +
              " NutritionFatBurner: " + std::to_string(d.NutritionFatBurner) +
              " NutritionEnergy: " + std::to_string(d.NutritionEnergy));
-  const int counters[kStarterSupplements] = {d.NutritionProtein, d.NutritionCreatine, d.NutritionFatBurner,
-                                             d.NutritionEnergy};
-  for (int i = 0; i < kStarterSupplements; ++i) {
-    auto item = catalogue->GetItem(i);
-    if (!item) {
-      Debug::LogError("Loading: the supplement catalogue has no item " + std::to_string(i));
-      continue;
-    }
-    supplements->AddItem(item, true, counters[i]);
-  }
-  supplements->Save();
+  const std::array<int, kStarterSupplements> counters = {d.NutritionProtein, d.NutritionCreatine,
+                                                         d.NutritionFatBurner, d.NutritionEnergy};
+  GrantFirst(*catalogue, *supplements, counters, "supplement");
 }
 
 void Loading::CheckWorkoutDatas(const WorkoutDatabaseObject& _database, WorkoutInventoryObject& _inventory) {
