@@ -18,7 +18,6 @@
 #include "platform/avatar/ColorTable.h"
 #include "platform/core/Assets.h"
 #include "platform/media/Audio.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Widgets.h"
 #include "progress/LoadSave.h"
@@ -27,7 +26,6 @@ using platform::Assets;
 using platform::AudioSource;
 using platform::Avatar;
 using platform::Button;
-using platform::Canvas;
 using platform::CanvasGroup;
 using platform::Color;
 using platform::ColorTable;
@@ -35,7 +33,6 @@ using platform::Engine;
 using platform::GameObject;
 using platform::Handle;
 using platform::Image;
-using platform::RectTransform;
 using platform::Slider;
 using platform::Text;
 using platform::Toggle;
@@ -293,9 +290,7 @@ void Build(Engine& engine) {
   AllDNA* dna = nullptr;
   AddCreatorAvatar(engine, save, dna);
 
-  GameObject* canvas = engine.CreateObject("MainCanvas");
-  canvas->AddComponent<Canvas>();
-  RectTransform::Of(*canvas).SetStretch();
+  GameObject* canvas = Widgets::AddCanvas(engine, "MainCanvas");
   Widgets::AddText(*canvas, "TextTitle", CharacterCreator::kHeader, {0, 470}, {1200, 100}, 72)->SetGradientPreset("Gold");
 
   GameObject* controller = engine.CreateObject("CharacterCreator");
@@ -308,9 +303,7 @@ void Build(Engine& engine) {
   creator->ClothColors = ColorTable::Load("Cloth");
   creator->PopUpPrefab = PopUp::MakeTemplate();
   // The dialogs get a layer of their own over the creator's menus.
-  GameObject* dialogs = engine.CreateObject("DialogCanvas");
-  dialogs->AddComponent<Canvas>()->sortingOrder = kDialogLayer;
-  RectTransform::Of(*dialogs).SetStretch();
+  GameObject* dialogs = Widgets::AddCanvas(engine, "DialogCanvas", kDialogLayer);
   creator->MainCanvas = dialogs;
   CharacterCreatorObjects* tabs = controller->AddComponent<CharacterCreatorObjects>();
 

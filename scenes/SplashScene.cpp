@@ -2,16 +2,13 @@
 
 #include "platform/ui/Widgets.h"
 #include "platform/avatar/Avatar.h"
-#include "platform/ui/Canvas.h"
 #include "progress/startup/Splash.h"
 #include "progress/startup/Version.h"
 
 using platform::Avatar;
-using platform::Canvas;
 using platform::Color;
 using platform::Engine;
 using platform::GameObject;
-using platform::RectTransform;
 namespace Widgets = platform::Widgets;
 
 namespace torvaline {
@@ -19,9 +16,7 @@ namespace torvaline {
 namespace SplashScene {
 
 void Build(Engine& engine) {
-  GameObject* canvas = engine.CreateObject("SplashCanvas");
-  canvas->AddComponent<Canvas>();
-  RectTransform::Of(*canvas).SetStretch();
+  GameObject* canvas = Widgets::AddCanvas(engine, "SplashCanvas");
   Widgets::FullScreenImage(*canvas, "Background", Color::Black(), false);
   Widgets::AddText(*canvas, "TextTitle", "TORVALINE", {0, 120}, {1200, 200}, 120)->SetGradientPreset("Gold");
   Widgets::AddText(*canvas, "TextSubtitle", "Be the champion", {0, -20}, {900, 80}, 44);

@@ -16,7 +16,6 @@
 #include "platform/media/Audio.h"
 #include "platform/media/Timeline.h"
 #include "platform/store/Settings.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Gestures.h"
 #include "platform/ui/Widgets.h"
@@ -27,7 +26,6 @@ using platform::AnimatorController;
 using platform::Assets;
 using platform::AudioSource;
 using platform::Avatar;
-using platform::Canvas;
 using platform::CanvasGroup;
 using platform::Color;
 using platform::ColorTable;
@@ -51,12 +49,6 @@ constexpr const char* kStageAnimator = "Animation/StageController";
 constexpr const char* kPanelAnimator = "Animation/StagePanelController";
 constexpr const char* kStageMusic = "SFX/Music/Track03_PumpItUp";
 
-GameObject* MakeCanvas(Engine& engine, const std::string& name, int order) {
-  GameObject* g = engine.CreateObject(name);
-  g->AddComponent<Canvas>()->sortingOrder = order;
-  RectTransform::Of(*g).SetStretch();
-  return g;
-}
 
 Image* Described(Image* image) {
   image->describe = true;
@@ -86,7 +78,7 @@ void DressRival(GameObject& g, Avatar& avatar, int skin, int hairStyle) {
 }
 
 StageLoader* AddLoader(Engine& engine) {
-  GameObject* canvas = MakeCanvas(engine, "LoadingCanvas", 10);
+  GameObject* canvas = Widgets::AddCanvas(engine, "LoadingCanvas", 10);
   GameObject* cover = Widgets::Panel(*canvas, "StageCover", {}, {});
   RectTransform::Of(*cover).SetStretch();
   CanvasGroup* group = cover->AddComponent<CanvasGroup>();
@@ -123,7 +115,7 @@ MiniGame* AddShowDownRow(Engine& engine, GameObject& canvas) {
 }
 
 GameObject* AddTransitionPanels(Engine& engine) {
-  GameObject* canvas = MakeCanvas(engine, "TransitionCanvas", 5);
+  GameObject* canvas = Widgets::AddCanvas(engine, "TransitionCanvas", 5);
   GameObject* g = Widgets::Panel(*canvas, "StageAtmenet", {}, {});
   RectTransform::Of(*g).SetStretch();
   StageAtmenet* panels = g->AddComponent<StageAtmenet>();
@@ -140,7 +132,7 @@ GameObject* AddTransitionPanels(Engine& engine) {
 }
 
 PoseShowDown* AddClosing(Engine& engine, GameObject& playerDca) {
-  GameObject* canvas = MakeCanvas(engine, "ClosingCanvas", 20);
+  GameObject* canvas = Widgets::AddCanvas(engine, "ClosingCanvas", 20);
   Image* black = Described(Widgets::FullScreenImage(*canvas, "ImageBlack", Color{0, 0, 0, 0}, false));
   Image* logo = Described(Widgets::AddImage(*canvas, "ImageLogo", Color{1, 1, 1, 0}, {0, 0}, {900, 300}));
   GameObject* g = engine.CreateObject("PoseShowDown");
@@ -157,7 +149,7 @@ PoseShowDown* AddClosing(Engine& engine, GameObject& playerDca) {
 void Build(Engine& engine) {
   StageLoader* loader = AddLoader(engine);
 
-  GameObject* stageCanvas = MakeCanvas(engine, "StageCanvas", 0);
+  GameObject* stageCanvas = Widgets::AddCanvas(engine, "StageCanvas", 0);
   Text* name = Widgets::AddText(*stageCanvas, "TextPlayerName", "", {0, -400}, {900, 100}, 72);
   name->SetGradientPreset("Gold");
 

@@ -16,6 +16,7 @@
 #include "hub/MenuController.h"
 #include "hub/MenuMain.h"
 #include "hub/Music.h"
+#include "hub/Places.h"
 #include "hub/PopUp.h"
 #include "hub/SettingsPanel.h"
 #include "hub/Sounds.h"
@@ -27,7 +28,6 @@
 #include "platform/avatar/Avatar.h"
 #include "platform/media/Camera.h"
 #include "platform/media/CameraBrain.h"
-#include "platform/ui/Canvas.h"
 #include "platform/media/PlanarMirror.h"
 #include "platform/media/VirtualCamera.h"
 #include "progress/startup/Loading.h"
@@ -45,7 +45,6 @@ using platform::AudioSource;
 using platform::Avatar;
 using platform::Camera;
 using platform::CameraBrain;
-using platform::Canvas;
 using platform::Color;
 using platform::Engine;
 using platform::GameObject;
@@ -53,7 +52,6 @@ using platform::Handle;
 using platform::Image;
 using platform::PlanarMirror;
 using platform::Quaternion;
-using platform::RectTransform;
 using platform::TemplateRef;
 using platform::Vector3;
 using platform::VirtualCamera;
@@ -63,7 +61,6 @@ namespace torvaline {
 
 namespace SzigetScene {
 
-using SceneParts::MakeCanvas;
 using SceneParts::Marker;
 using SceneParts::VirtualCam;
 
@@ -133,8 +130,8 @@ void AddWorld(Engine& engine, MenuController& hub) {
 }
 
 void AddInterface(Engine& engine, MenuController& hub) {
-  GameObject* mainCanvas = MakeCanvas(engine, "MainCanvas", 0);
-  GameObject* hudCanvas = MakeCanvas(engine, "HUDCanvas", 10);
+  GameObject* mainCanvas = Widgets::AddCanvas(engine, "MainCanvas", 0);
+  GameObject* hudCanvas = Widgets::AddCanvas(engine, "HUDCanvas", 10);
   hub.MainCanvas = mainCanvas;
   hub.HUDCanvas = hudCanvas;
 
@@ -262,11 +259,11 @@ TemplateRef TalkingCharacterTemplate(MenuController& hub, const std::string& nam
 
 void AddTrainers(Engine& engine, MenuController& hub) {
   GameObject* root = engine.CreateObject("Trainers");
-  const char* names[] = {"StreetWorkoutTrainer", "OutsideGymTrainer", "InsideGymTrainer"};
-  GameObject* anchors[] = {hub.PlayerTransformStreetWorkout.get(), hub.PlayerTransformOutsideGym.get(),
-                           hub.PlayerTransformInsideGym.get()};
+  const char* names[kPlaceCount] = {"StreetWorkoutTrainer", "OutsideGymTrainer", "InsideGymTrainer"};
+  GameObject* anchors[kPlaceCount] = {hub.PlayerTransformStreetWorkout.get(), hub.PlayerTransformOutsideGym.get(),
+                                      hub.PlayerTransformInsideGym.get()};
   const TalkEvents events = SceneTalkEvents();
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kPlaceCount; ++i) {
     GameObject* t = root->CreateChild(names[i]);
     if (anchors[i]) t->localPosition = anchors[i]->Position() + Vector3{kTrainerOffsetX, 0, 0};
     t->localRotation = Quaternion::Euler(0, kFacingCamera, 0);
@@ -282,7 +279,7 @@ void AddFreeGift(Engine& engine, MenuController& hub) {
 void AddLoadingScreen(Engine& engine, MenuController& hub) {
   // Over the screens, under the HUD canvas: while it loads nothing else is on show, and its cover
   // takes no taps, so a screen opened over it stays usable.
-  GameObject* canvas = MakeCanvas(engine, "LoadingCanvas", 5);
+  GameObject* canvas = Widgets::AddCanvas(engine, "LoadingCanvas", 5);
   Loading* loading = engine.CreateObject("Loading")->AddComponent<Loading>();
   loading->SzigetStartedPrefab = SzigetStarted::MakeTemplate();
   if (GameObject* screen = engine.Instantiate(Loading::MakeTemplate(), canvas)) loading->SetUp(*screen);

@@ -1,9 +1,17 @@
 #include "platform/ui/Widgets.h"
 
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-
+#include "platform/ui/Canvas.h"
 
 namespace platform::Widgets {
+
+GameObject* AddCanvas(Engine& engine, std::string name, int sortingOrder) {
+  GameObject* g = engine.CreateObject(std::move(name));
+  g->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+  RectTransform::Of(*g).SetStretch();
+  return g;
+}
 
 GameObject* Panel(GameObject& parent, std::string name, Vector2 center, Vector2 size) {
   GameObject* g = parent.CreateChild(std::move(name));

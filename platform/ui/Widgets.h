@@ -3,6 +3,7 @@
 // Positions are the rectangle's centre relative to the parent's centre, in reference pixels.
 #include <string>
 
+#include "platform/scene/Fwd.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -13,6 +14,8 @@
 
 namespace platform::Widgets {
 
+// A root canvas stretched over the screen; a higher sortingOrder draws (and takes taps) above.
+GameObject* AddCanvas(Engine& engine, std::string name, int sortingOrder = 0);
 GameObject* Panel(GameObject& parent, std::string name, Vector2 center,
                             Vector2 size);
 // A stretched image over the whole parent; it takes taps (a blocker) unless told otherwise.

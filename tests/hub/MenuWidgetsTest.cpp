@@ -12,7 +12,6 @@
 #include "platform/core/Log.h"
 #include "platform/media/Audio.h"
 #include "platform/scene/Engine.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Widgets.h"
 
@@ -35,9 +34,7 @@ class MenuWidgets : public ::testing::Test {
     GameObject* sounds = engine.CreateObject("Sounds");
     sounds->AddComponent<AudioSource>();
     sounds->AddComponent<Sounds>()->LoadDefaultClips();
-    canvas = engine.CreateObject("Canvas");
-    canvas->AddComponent<platform::Canvas>();
-    platform::RectTransform::Of(*canvas).SetStretch();
+    canvas = platform::Widgets::AddCanvas(engine, "Canvas");
     engine.RunFrames(1);
   }
   int Plays(const char* clip) const {

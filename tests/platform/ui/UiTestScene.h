@@ -3,13 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/scene/Engine.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Widgets.h"
 
 struct UiTestScene {
   platform::Engine engine;
@@ -18,16 +14,11 @@ struct UiTestScene {
   platform::Input& input() { return platform::Input::Of(engine); }
 
   platform::GameObject* AddCanvas(std::string name, int order = 0) {
-    platform::GameObject* g = engine.CreateObject(std::move(name));
-    platform::RectTransform::Of(*g);
-    g->AddComponent<platform::Canvas>()->sortingOrder = order;
-    return g;
+    return platform::Widgets::AddCanvas(engine, std::move(name), order);
   }
   // A stretched image that takes taps: a dialog background, the black overlay.
   platform::Image* AddCover(platform::GameObject& parent, std::string name) {
-    platform::GameObject* g = parent.CreateChild(std::move(name));
-    platform::RectTransform::Of(*g).SetStretch();
-    return g->AddComponent<platform::Image>();
+    return platform::Widgets::FullScreenImage(parent, std::move(name), platform::Color::White());
   }
   // A button centred at `center` of its parent that records its label in `clicks`.
   platform::Button* AddButton(platform::GameObject& parent, std::string label, platform::Vector2 center = {},
