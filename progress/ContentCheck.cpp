@@ -453,11 +453,7 @@ void CheckInventories(Report& r) {
   for (const char* path : WorkoutInventoryObject::kAssetPaths) CheckInventory<WorkoutInventoryObject>(r, path, keys);
 }
 
-}  // namespace
-}  // namespace content_check
-
-std::vector<std::string> CheckContent() {
-  using namespace content_check;
+std::vector<std::string> CheckAll() {
   Report r;
   LookData look;
   CheckLook(r, look);
@@ -477,5 +473,10 @@ std::vector<std::string> CheckContent() {
   CheckTalks(r, look);
   return r.lines;
 }
+
+}  // namespace
+}  // namespace content_check
+
+std::vector<std::string> CheckContent() { return content_check::CheckAll(); }
 
 }  // namespace torvaline

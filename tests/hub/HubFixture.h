@@ -2,10 +2,11 @@
 // A hub scene on the simulated clock, entered from a stored record, driven through the screen.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "TempDir.h"
 #include "scenes/Scenes.h"
 #include "hub/HUDScript.h"
 #include "hub/HubScreen.h"
@@ -26,16 +27,13 @@ class HubFixture : public ::testing::Test {
   void SetUp() override {
     platform::Random::Seed(1234);
     platform::Log::ClearCaptured();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("torvaline-hub-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    engine_ = std::make_unique<platform::Engine>(platform::EngineConfig{dir_, false});
+    dir_.emplace("torvaline-hub");  // a fresh folder each time: some tests set up again inside
+    engine_ = std::make_unique<platform::Engine>(platform::EngineConfig{dir_->path(), false});
     torvaline::RegisterScenes(*engine_);
   }
   void TearDown() override {
     engine_.reset();
-    std::filesystem::remove_all(dir_);
+    dir_.reset();
   }
 
   platform::Engine& engine() { return *engine_; }
@@ -110,7 +108,7 @@ class HubFixture : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path dir_;
+  std::optional<TempDir> dir_;
   std::unique_ptr<platform::Engine> engine_;
 };
 
