@@ -9,7 +9,7 @@
 #include "hub/MenuMain.h"
 #include "platform/device/Notifications.h"
 #include "platform/core/WallClock.h"
-#include "progress/HubLoadingFixture.h"
+#include "progress/startup/HubLoadingFixture.h"
 
 using platform::FromJsonText;
 namespace Log = platform::Log;

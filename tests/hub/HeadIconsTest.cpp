@@ -6,7 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "progress/HubLoadingFixture.h"
+#include "progress/startup/HubLoadingFixture.h"
 
 namespace Random = platform::Random;
 

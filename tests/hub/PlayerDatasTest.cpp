@@ -4,7 +4,7 @@
 #include "platform/ui/Text.h"
 #include "hub/MenuMainPlayerDatas.h"
 #include "hub/PlayerDatasMuscleItem.h"
-#include "progress/HubLoadingFixture.h"
+#include "progress/startup/HubLoadingFixture.h"
 
 using platform::Color;
 namespace Log = platform::Log;
