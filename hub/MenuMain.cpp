@@ -132,7 +132,7 @@ TemplateRef MenuMain::MakeTemplate() {
     selector->localPosition.x = kSelectorX;
     m->selectorTransform = selector;
     for (int i = 0; i < kPlaceCount; ++i) {
-      Button* b = Widgets::AddButton(*selector, std::string("Place") + std::to_string(i), kPlaces[static_cast<size_t>(i)].button,
+      Button* b = Widgets::AddButton(*selector, std::string("Place") + std::to_string(i), PlaceAt(i).button,
                                      {-750.0f + 300.0f * i, 0}, {280, 100});
       b->onClick.AddListener(m, [m, i] { m->SetPositionMenu(i); });
     }

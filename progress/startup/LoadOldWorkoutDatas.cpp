@@ -80,7 +80,8 @@ void Loading::LoadOldWorkoutDatas() {
       Debug::Log("PullUpData: " + std::to_string(w.PullUpData) + " PushUpData: " + std::to_string(w.PushUpData) +
                  " DipsData: " + std::to_string(w.DipsData) + " SitUpData: " + std::to_string(w.SitUpData) +
                  " KettlebellData: " + std::to_string(w.KettlebellData));
-      WorkoutInventoryObject* beach = hub->inventoryWorkout.size() > kBeach ? hub->inventoryWorkout[kBeach].get() : nullptr;
+      WorkoutInventoryObject* beach =
+          hub->inventoryWorkout.size() > kBeach ? hub->inventoryWorkout[kBeach].get() : nullptr;
       const WorkoutDatabaseObject* catalogue =
           hub->databaseWorkout.size() > kBeach ? hub->databaseWorkout[kBeach].get() : nullptr;
       if (beach && catalogue) {
