@@ -1,5 +1,6 @@
 #include "hub/BlackOverlay.h"
 
+#include "platform/scene/Engine.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/Image.h"
 #include "platform/core/Log.h"

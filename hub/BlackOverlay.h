@@ -6,7 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/scene/Engine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Fwd.h"
 
 namespace platform {
 class Image;

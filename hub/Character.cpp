@@ -3,6 +3,7 @@
 #include "hub/MenuController.h"
 #include "hub/TalkEvents.h"
 #include "hub/Talking.h"
+#include "platform/scene/Engine.h"
 #include "platform/avatar/Avatar.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"

@@ -4,6 +4,7 @@
 #include "hub/HUDScript.h"
 #include "hub/MenuController.h"
 #include "hub/Sounds.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Widgets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

@@ -4,7 +4,8 @@
 // value to the record's value in `setSpeed` seconds, so callers change the record first.
 #include <string>
 
-#include "platform/scene/Engine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Fwd.h"
 
 namespace platform {
 class Text;

@@ -4,6 +4,7 @@
 #include "hub/MenuController.h"
 #include "hub/Places.h"
 #include "hub/Sounds.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/core/Log.h"

@@ -5,7 +5,8 @@
 // collected; nothing is stored.
 #include <vector>
 
-#include "platform/scene/Engine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Fwd.h"
 #include "progress/Catalogue.h"
 #include "progress/Inventory.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // The home panel: the hub's shop menu over any screen, with "new" badges, the supplement shop and
 // the tattoo saloon locked below their levels, the settings, and links to the maker's pages.
-#include "platform/scene/Engine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Fwd.h"
 
 namespace torvaline {
 

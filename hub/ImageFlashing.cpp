@@ -1,5 +1,6 @@
 #include "hub/ImageFlashing.h"
 
+#include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/tween/Tween.h"
 

@@ -2,7 +2,8 @@
 // The menu button's "new" marker: grows from 1 to 6 every 1.5 s, forever, brightening over the
 // first 0.7 s and fading over the last 0.8 s of every cycle after the first. Started once, when
 // the marker is first enabled; switching it off and on does not restart it.
-#include "platform/scene/Engine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Fwd.h"
 
 namespace platform {
 class Image;

@@ -1,6 +1,7 @@
 #include "hub/LevelUp.h"
 
 #include "hub/MenuController.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Widgets.h"
 #include "platform/tween/Tween.h"
 #include "progress/LoadSave.h"

@@ -3,7 +3,9 @@
 // something new to buy. The five checks also set the supplement and tattoo shops' lock levels.
 #include <memory>
 
-#include "platform/scene/Engine.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Fwd.h"
 #include "progress/Catalogue.h"
 #include "progress/Inventory.h"
 

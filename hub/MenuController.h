@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "hub/BlackOverlay.h"
-#include "platform/scene/Engine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Fwd.h"
 #include "progress/Catalogue.h"
 #include "progress/Inventory.h"
 

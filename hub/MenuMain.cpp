@@ -8,6 +8,7 @@
 #include "hub/MenuMainPlayerDatas.h"
 #include "hub/Places.h"
 #include "hub/Sounds.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/Image.h"
 #include "platform/core/Log.h"

@@ -2,7 +2,8 @@
 // The main screen: stands over the player at the current place, shows the statistics and the head
 // icons, slides in the location selector, and carries the workout, pose and competition buttons.
 #include "hub/HubScreen.h"
-#include "platform/scene/Engine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Fwd.h"
 
 namespace torvaline {
 

@@ -4,6 +4,7 @@
 #include "hub/HeadIcons.h"
 #include "hub/MenuMain.h"
 #include "hub/MenuMainPlayerDatas.h"
+#include "platform/scene/GameObject.h"
 
 namespace torvaline {
 

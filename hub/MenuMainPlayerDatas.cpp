@@ -4,6 +4,7 @@
 
 #include "hub/PlayerDatasMuscleItem.h"
 #include "hub/Sounds.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Widgets.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

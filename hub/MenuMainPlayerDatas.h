@@ -7,7 +7,9 @@
 // The level bars take their colour from the bar's value before each step, so the colour lags the
 // value by one step.
 #include "hub/PlayerDatasMuscleItem.h"
-#include "platform/scene/Engine.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Fwd.h"
 #include "platform/core/Math.h"
 
 namespace torvaline {

@@ -4,7 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/scene/Engine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Fwd.h"
 
 namespace platform {
 class AudioSource;

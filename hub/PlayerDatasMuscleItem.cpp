@@ -1,5 +1,6 @@
 #include "hub/PlayerDatasMuscleItem.h"
 
+#include "platform/scene/Engine.h"
 #include "platform/ui/Widgets.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"

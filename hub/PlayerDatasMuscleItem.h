@@ -3,7 +3,9 @@
 // that fills to the muscle's place inside its level over 2 s, coloured from orange to pink.
 #include <functional>
 
-#include "platform/scene/Engine.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Fwd.h"
 #include "platform/core/Math.h"
 
 namespace platform {

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "hub/Sounds.h"
-#include "platform/scene/Engine.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Fwd.h"
 #include "platform/core/Math.h"
 
 namespace platform {

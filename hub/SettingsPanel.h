@@ -1,7 +1,8 @@
 #pragma once
 // The settings panel (opened from the home panel): toggles for effects, music and the inside
 // gym's mirror, and three quality toggles that only show the stored "Quality".
-#include "platform/scene/Engine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Fwd.h"
 
 namespace platform {
 class Toggle;

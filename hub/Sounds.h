@@ -4,7 +4,8 @@
 // and the landscape-only screen orientation.
 #include <memory>
 
-#include "platform/scene/Engine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Fwd.h"
 
 namespace platform {
 class AudioSource;

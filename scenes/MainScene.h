@@ -4,7 +4,7 @@
 // look), three tabs of menus (head, hair, body), the name field and SAVE. The stored record keeps
 // an empty name until the creator saves one, so the splash opens this scene again on the next
 // start; the save loads "Stage".
-#include "platform/scene/Engine.h"
+#include "platform/scene/Fwd.h"
 
 namespace torvaline {
 

@@ -5,6 +5,7 @@
 #include "appearance/AVDynamicBoneJiggle.h"
 #include "appearance/CameraToHead.h"
 #include "appearance/SetCamPos.h"
+#include "platform/scene/Engine.h"
 #include "platform/media/Animator.h"
 #include "platform/core/Assets.h"
 #include "platform/avatar/Avatar.h"

@@ -2,7 +2,7 @@
 // The player rig: the root object that carries the player's avatar, its progress owner, its
 // keep-alive marker and the camera markers. The hub scene creates it; it travels along to the
 // world map and the stadium.
-#include "platform/scene/Engine.h"
+#include "platform/scene/Fwd.h"
 
 namespace torvaline {
 

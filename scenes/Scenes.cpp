@@ -7,6 +7,7 @@
 #include "scenes/SplashScene.h"
 #include "scenes/StadiumScene.h"
 #include "scenes/StageScene.h"
+#include "platform/scene/Engine.h"
 
 namespace torvaline {
 void RegisterScenes(platform::Engine& engine) {

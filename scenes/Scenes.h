@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/scene/Engine.h"
+#include "platform/scene/Fwd.h"
 
 namespace torvaline {
 // Registers every scene of the game ("Splash", "Main", "Stage", "Sziget", ...).

@@ -1,5 +1,6 @@
 #include "scenes/SplashScene.h"
 
+#include "platform/scene/Engine.h"
 #include "platform/ui/Widgets.h"
 #include "platform/avatar/Avatar.h"
 #include "progress/startup/Splash.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The first scene "Splash": the game's title over one avatar; when the avatar has been built the
 // router opens the hub or the character creator.
-#include "platform/scene/Engine.h"
+#include "platform/scene/Fwd.h"
 
 namespace torvaline {
 

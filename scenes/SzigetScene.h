@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/Engine.h"
+#include "platform/scene/Fwd.h"
 
 namespace torvaline {
 

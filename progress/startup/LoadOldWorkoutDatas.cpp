@@ -5,6 +5,7 @@
 
 #include "hub/MenuController.h"
 #include "hub/Places.h"
+#include "platform/scene/Engine.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"

@@ -3,6 +3,7 @@
 #include "hub/Character.h"
 #include "hub/MenuController.h"
 #include "hub/Places.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/Canvas.h"
 #include "platform/core/Log.h"

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Engine.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Fwd.h"
 #include "platform/core/Math.h"
 #include "progress/Inventory.h"
 

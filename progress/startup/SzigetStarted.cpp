@@ -1,6 +1,7 @@
 #include "progress/startup/SzigetStarted.h"
 
 #include "progress/DontDestroyOnLoad.h"
+#include "platform/scene/Engine.h"
 
 namespace torvaline {
 

@@ -2,7 +2,8 @@
 // The run marker: made by the hub's loading screen when none exists and kept for the whole run.
 // isStarted turns true when a hub loading of this run ends on its first-entry path, so every later
 // hub loading of the run (a return from the world map) opens the main screen at once.
-#include "platform/scene/Engine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Fwd.h"
 
 namespace torvaline {
 
