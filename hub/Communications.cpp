@@ -3,6 +3,7 @@
 #include "hub/Character.h"
 #include "hub/Sounds.h"
 #include "hub/Talking.h"
+#include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Widgets.h"
 

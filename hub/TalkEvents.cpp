@@ -3,13 +3,10 @@
 #include "hub/Character.h"
 #include "hub/MenuController.h"
 #include "platform/core/Log.h"
-#include "platform/media/CameraBrain.h"
 #include "platform/scene/Engine.h"
 #include "progress/TalkData.h"
 
-using platform::CameraBrain;
 namespace Debug = platform::Debug;
-using platform::Engine;
 
 namespace torvaline {
 
@@ -62,8 +59,7 @@ void TalkEvents::Bind(std::string_view name, Operation op) {
 void TalkEvents::BindView(std::string_view name, std::function<void()> open) {
   const bool shop = name == "ShowEatMenu" || name == "ShowSupplementSelector";
   Bind(name, [shop, open = std::move(open)](Character&) {
-    if (shop)
-      if (auto* brain = Engine::Get().FindComponent<CameraBrain>()) brain->defaultBlendTime = kShopViewBlendSeconds;
+    if (shop) MenuController::SetCameraBlend(kShopViewBlendSeconds);
     if (open) open();
   });
 }
