@@ -87,8 +87,7 @@ void BuildDemo(platform::Engine& engine) {
   volume->SetValueWithoutNotify(settings.GetFloat("DemoVolume", 0.5f));
   volume->onValueChanged.AddListener(volume, [&settings](float v) { settings.SetFloat("DemoVolume", v); });
 
-  platform::InputField* name = Widgets::AddInputField(*canvas, "Name", "Your name", {0, -130}, {600, 80});
-  name->characterLimit = kNameLimit;
+  platform::InputField* name = Widgets::AddInputField(*canvas, "Name", "Your name", {0, -130}, {600, 80}, kNameLimit);
   name->SetTextWithoutNotify(settings.GetString("DemoName"));
   name->onEndEdit.AddListener(name, [&settings](const std::string& text) { settings.SetString("DemoName", text); });
 

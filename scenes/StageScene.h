@@ -3,7 +3,7 @@
 // between two rivals, a loading bar that counts the three avatars, the intro's timeline (the
 // stage stance, the transition panel, the show-down), one row of six posing moves, then the
 // closing fade to black and the logo, and the hub "Sziget". Nothing is saved here.
-#include "platform/scene/Engine.h"
+#include "platform/scene/Fwd.h"
 
 namespace torvaline {
 
