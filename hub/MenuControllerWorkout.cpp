@@ -9,6 +9,7 @@
 #include "hub/MenuController.h"
 #include "hub/Sounds.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Gestures.h"
 #include "platform/ui/TransitionPanel.h"

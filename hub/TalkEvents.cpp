@@ -59,7 +59,7 @@ void TalkEvents::Bind(std::string_view name, Operation op) {
 void TalkEvents::BindView(std::string_view name, std::function<void()> open) {
   const bool shop = name == "ShowEatMenu" || name == "ShowSupplementSelector";
   Bind(name, [shop, open = std::move(open)](Character&) {
-    if (shop) MenuController::SetCameraBlend(kShopViewBlendSeconds);
+    if (shop) MenuController::SetBlendTime(kShopViewBlendSeconds);
     if (open) open();
   });
 }

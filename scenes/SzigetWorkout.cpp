@@ -16,9 +16,8 @@
 #include "platform/media/SkinnedMeshRenderer.h"
 #include "platform/media/VirtualCamera.h"
 #include "platform/scene/Engine.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Gestures.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
 #include "progress/ContentCheck.h"
 #include "scenes/SzigetScene.h"
 #include "training/Bar.h"
@@ -34,7 +33,6 @@
 #include "training/NutritionSelector.h"
 #include "training/WorkoutSelector.h"
 
-using platform::Canvas;
 using platform::Engine;
 using platform::GameObject;
 using platform::GestureManager;
@@ -42,7 +40,7 @@ using platform::LineRenderer;
 using platform::Mesh;
 using platform::MeshRenderer;
 using platform::Quaternion;
-using platform::RectTransform;
+namespace Widgets = platform::Widgets;
 using platform::SkinnedMeshRenderer;
 using platform::TemplateRef;
 using platform::Vector3;
@@ -229,9 +227,7 @@ void AddWorkout(Engine& engine, MenuController& hub) {
   // Gestures report only during a workout: the hub switches them on at its start.
   mainCanvas->AddComponent<GestureManager>()->SetEnabled(false);
 
-  GameObject* transitionCanvas = engine.CreateObject("AtmenetCanvas");
-  transitionCanvas->AddComponent<Canvas>()->sortingOrder = kTransitionCanvasOrder;
-  RectTransform::Of(*transitionCanvas).SetStretch();
+  GameObject* transitionCanvas = Widgets::AddCanvas(engine, "AtmenetCanvas", kTransitionCanvasOrder);
   hub.AtmenetManager = engine.Instantiate(AtmenetPanel::MakeTemplate(), transitionCanvas);
 
   MiniGame* game = MiniGame::Create(*mainCanvas, *mainCanvas, false, kMoveTiles);

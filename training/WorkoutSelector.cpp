@@ -6,6 +6,7 @@
 #include "hub/Character.h"
 #include "hub/HUDScript.h"
 #include "hub/MenuController.h"
+#include "hub/Places.h"
 #include "hub/Purchase.h"
 #include "hub/Sounds.h"
 #include "platform/avatar/Avatar.h"
@@ -47,7 +48,6 @@ constexpr Difficulty kDifficulties[7] = {{"EASY", {1, 1, 1, 1}},           {"MED
                                          {"VERY HARD", {1, 0, 0, 1}},       {"BRUTAL", {0, 0, 0, 1}},
                                          {"MR OLYMPIA", {0.5f, 0.5f, 0.5f, 1}}};
 constexpr ItemType kInsideGymType = ItemType::InsideGymWorkout;
-constexpr int kOutsideGym = 1, kInsideGym = 2;
 
 SaveData* Record() {
   LoadSave* save = LoadSave::instance.get();

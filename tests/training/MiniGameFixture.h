@@ -11,9 +11,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Engine.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Gestures.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
 #include "progress/ContentCheck.h"
 #include "training/MiniGame.h"
 #include "training/MoveElement.h"
@@ -25,9 +24,7 @@ class MiniGameScene {
  public:
   explicit MiniGameScene(bool showDown = false, int tiles = kMoveTiles) {
     engine.RegisterScene("Gym", [this, showDown, tiles](platform::Engine& e) {
-      canvas = e.CreateObject("MainCanvas");
-      canvas->AddComponent<platform::Canvas>();
-      platform::RectTransform::Of(*canvas).SetStretch();
+      canvas = platform::Widgets::AddCanvas(e, "MainCanvas");
       canvas->AddComponent<platform::GestureManager>();
       game = MiniGame::Create(*canvas, *canvas, showDown, tiles);
       hints = e.Instantiate(TutorialSwipesClass::MakeTemplate(), canvas.get())->GetComponent<TutorialSwipesClass>();

@@ -7,10 +7,10 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Gestures.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
 #include "training/SwipeHandler.h"
 
 using platform::Engine;
@@ -43,9 +43,7 @@ struct HandlerScene {
   Handler* right = nullptr;
 
   HandlerScene() {
-    canvas = engine.CreateObject("MainCanvas");
-    canvas->AddComponent<platform::Canvas>();
-    platform::RectTransform::Of(*canvas).SetStretch();
+    canvas = platform::Widgets::AddCanvas(engine, "MainCanvas");
     gestures = canvas->AddComponent<GestureManager>();
     game = engine.CreateObject("Game")->AddComponent<Recorder>();
     left = Half("Left", 0, 0.5f);
