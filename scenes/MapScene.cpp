@@ -253,7 +253,7 @@ void Build(Engine& engine) {
   music->SetActive(false);
   comps->Music = music;
 
-  GameObject* canvas = SceneParts::MakeCanvas(engine, "MapCanvas", 0);
+  GameObject* canvas = Widgets::AddCanvas(engine, "MapCanvas", 0);
   comps->CanvasTransform = zoom->CanvasTransform = weighIn->CanvasTransform = canvas;
   GameObject* view = Stretched(*canvas, "MapView");
   comps->MapInventoryObject = view;

@@ -2,8 +2,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/media/VirtualCamera.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/scene/Engine.h"
 #include "services/AdmobScript.h"
 #include "services/MenuAdController.h"
 
@@ -29,13 +28,6 @@ GameObject* VirtualCam(GameObject& parent, const std::string& name, Vector3 posi
   g->LookAt(lookAt);
   g->AddComponent<platform::VirtualCamera>();
   g->SetActive(on);
-  return g;
-}
-
-GameObject* MakeCanvas(Engine& engine, const std::string& name, int order) {
-  GameObject* g = engine.CreateObject(name);
-  g->AddComponent<platform::Canvas>()->sortingOrder = order;
-  platform::RectTransform::Of(*g).SetStretch();
   return g;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// Small builders every scene description uses: place markers, virtual cameras and root canvases.
+// Small builders every scene description uses: place markers and virtual cameras (root canvases:
+// platform::Widgets::AddCanvas).
 #include <string>
 
 #include "platform/core/Math.h"
-#include "platform/scene/Engine.h"
+#include "platform/scene/Fwd.h"
 
 namespace torvaline {
 
@@ -15,8 +16,6 @@ platform::GameObject* Marker(platform::GameObject& parent, const std::string& na
 // A child virtual camera looking at a point; live while it is switched on.
 platform::GameObject* VirtualCam(platform::GameObject& parent, const std::string& name, platform::Vector3 position,
                                  platform::Vector3 lookAt, bool on);
-// A root canvas covering the screen.
-platform::GameObject* MakeCanvas(platform::Engine& engine, const std::string& name, int order);
 // The scene's ad services (the ad network's and the video ads'), which start with the scene.
 platform::GameObject* AddAdServices(platform::Engine& engine);
 

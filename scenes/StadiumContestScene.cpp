@@ -123,7 +123,7 @@ StadiumTrophys* AddCeremony(Engine& engine, StadiumCompetitionInventory& owner, 
   trophies->SilverColor = kSilver;
   trophies->bronzeColor = kBronze;
 
-  GameObject* canvas = SceneParts::MakeCanvas(engine, "CeremonyCanvas", 15);
+  GameObject* canvas = Widgets::AddCanvas(engine, "CeremonyCanvas", 15);
   Text* place = Widgets::AddText(*canvas, "TextPlace", "", {0, 180}, {1600, 300}, 0);
   place->gameObject().SetActive(false);
   trophies->TextPlace = place;
@@ -148,7 +148,7 @@ void AddContest(Engine& engine, Stadium& stadium, StadiumCompetitionInventory& o
   game->Opponent1 = &first;
   game->Opponent2 = &second;
 
-  GameObject* canvas = SceneParts::MakeCanvas(engine, "ContestCanvas", 10);
+  GameObject* canvas = Widgets::AddCanvas(engine, "ContestCanvas", 10);
   GestureManager* fingers = canvas->AddComponent<GestureManager>();
   fingers->SetEnabled(false);  // on when the first pose's moves show
   game->FingerScriptCanvas = fingers;
@@ -163,7 +163,7 @@ void AddContest(Engine& engine, Stadium& stadium, StadiumCompetitionInventory& o
   panels->SetActive(false);
   game->Panels = panels;
 
-  GameObject* end = SceneParts::MakeCanvas(engine, "ContestEndCanvas", 30);
+  GameObject* end = Widgets::AddCanvas(engine, "ContestEndCanvas", 30);
   game->CanvasTransform = end;
   game->ImageMenuDarkBackgroundPrefab = BlackOverlay::MakeTemplate();
   game->TrophysObject = AddCeremony(engine, owner, *game);

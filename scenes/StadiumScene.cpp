@@ -60,7 +60,6 @@ namespace torvaline {
 
 namespace StadiumScene {
 
-using SceneParts::MakeCanvas;
 using SceneParts::Marker;
 using SceneParts::VirtualCam;
 
@@ -149,7 +148,7 @@ StadiumIndicator* AddIndicator(GameObject& group, const std::string& name, GameO
 }
 
 void AddLoadingScreen(Engine& engine, StadiumLoading*& out) {
-  GameObject* canvas = MakeCanvas(engine, "LoadingCanvas", 20);
+  GameObject* canvas = Widgets::AddCanvas(engine, "LoadingCanvas", 20);
   GameObject* screen = canvas->CreateChild("StadiumLoading");
   RectTransform::Of(*screen).SetStretch();
   StadiumLoading* loading = screen->AddComponent<StadiumLoading>();
@@ -225,12 +224,12 @@ void Build(Engine& engine) {
                           VirtualCam(*cams, "CameraPose1", {0, 1.2f, -5}, kStageCentre, false),
                           VirtualCam(*cams, "CameraPose2", {3, 1.8f, -6}, kStageCentre, false)};
 
-  GameObject* stageCanvas = MakeCanvas(engine, "StageCanvas", 0);
+  GameObject* stageCanvas = Widgets::AddCanvas(engine, "StageCanvas", 0);
   Text* backdropName = Widgets::AddText(*stageCanvas, "CompetitionNameBackgroundText", "", {0, 300}, {1400, 90}, 56);
   backdropName->SetGradientPreset("Gold");
   stadium->CompetitionNameBackgroundText = backdropName;
 
-  GameObject* intro = MakeCanvas(engine, "IntroCanvas", 5);
+  GameObject* intro = Widgets::AddCanvas(engine, "IntroCanvas", 5);
   stadium->Line1Text = Widgets::AddText(*intro, "Line1Text", "", {0, 120}, {1400, 140}, 110);
   stadium->Line2Text = Widgets::AddText(*intro, "Line2Text", "", {0, -20}, {1400, 100}, 70);
   stadium->WeightCategoryText = Widgets::AddText(*intro, "WeightCategoryText", "", {0, 60}, {1600, 130}, 90);

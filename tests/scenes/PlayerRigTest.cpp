@@ -22,7 +22,6 @@ class PlayerRigTest : public HubLoadingFixture {
 
 TEST_F(PlayerRigTest, TheBodyModelReachesThePlayersAvatarOnEveryEntry) {
   StoreRecord(9000);  // level 26 in every muscle, no fat
-  RegisterMapStandIn();
   EnterMainScreen();
   EXPECT_EQ(Body(), (std::vector<float>{0.625f, 0.5f, 1.0f, 1.0f}));
 
@@ -33,9 +32,13 @@ TEST_F(PlayerRigTest, TheBodyModelReachesThePlayersAvatarOnEveryEntry) {
 
   platform::Handle<MenuController> before = MenuController::instance;
   Tap("COMPETITION", 0.05);
-  for (int i = 0; i < 200 && (before || !MainScreenOpen()); ++i) engine().Advance(0.05);
+  for (int i = 0; i < 100 && before; ++i) engine().Advance(0.05);
+  ASSERT_EQ(engine().ActiveScene(), "Map");
+  engine().Advance(0.3);
+  Tap("BACK", 0.05);
+  for (int i = 0; i < 200 && !MainScreenOpen(); ++i) engine().Advance(0.05);
   ASSERT_TRUE(MainScreenOpen()) << "back from the world map";
-  EXPECT_EQ(Body(), (std::vector<float>{0.625f, 0.625f, 0.75f, 0.75f})) << "the new rig's avatar";
+  EXPECT_EQ(Body(), (std::vector<float>{0.625f, 0.625f, 0.75f, 0.75f})) << "the rig's avatar after the return";
   EXPECT_EQ(platform::Log::CountCaptured("body model step"), 0);
 }
 
