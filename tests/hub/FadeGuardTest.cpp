@@ -5,9 +5,8 @@
 #include "hub/BlackOverlay.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
 
 namespace torvaline {
 
@@ -24,9 +23,7 @@ struct GuardScene {
   platform::TemplateRef prefab = BlackOverlay::MakeTemplate();
   GuardScene() {
     engine.RegisterScene("Here", [this](platform::Engine& e) {
-      canvas = e.CreateObject("Canvas");
-      canvas->AddComponent<platform::Canvas>();
-      platform::RectTransform::Of(*canvas).SetStretch();
+      canvas = platform::Widgets::AddCanvas(e, "Canvas");
       screen = e.CreateObject("Screen")->AddComponent<Screen>();
     });
     engine.RegisterScene("There", [](platform::Engine& e) { e.CreateObject("There"); });
