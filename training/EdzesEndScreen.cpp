@@ -2,6 +2,7 @@
 
 #include "hub/MenuController.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
 #include "progress/LoadSave.h"
 #include "training/MiniGame.h"
 #include "training/MuscleDatas.h"

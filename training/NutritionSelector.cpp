@@ -5,6 +5,7 @@
 #include "hub/MenuController.h"
 #include "hub/Sounds.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
