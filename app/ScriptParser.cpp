@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/core/Format.h"
@@ -72,6 +73,9 @@ bool ReadDouble(std::string_view w, double& out) {
   auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
   return ec == std::errc() && end == w.data() + w.size() && std::isfinite(out);
 }
+
+// A screen point is a float: a number beyond its range is no point.
+bool FitsFloat(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
 
 bool ReadInt(std::string_view w, int& out) {
   auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
@@ -185,7 +189,7 @@ ScriptParse ParseScriptLine(std::string_view text, int lineNumber) {
       break;
     case Shape::Point: {
       double x = 0, y = 0;
-      ok = words.size() == 2 && ReadDouble(words[0], x) && ReadDouble(words[1], y);
+      ok = words.size() == 2 && ReadDouble(words[0], x) && ReadDouble(words[1], y) && FitsFloat(x) && FitsFloat(y);
       c.x = static_cast<float>(x);
       c.y = static_cast<float>(y);
       break;

@@ -1,6 +1,7 @@
 #include "progress/Inventory.h"
 
 #include "platform/scene/Engine.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 
@@ -37,6 +38,11 @@ void LogRelink(const std::string& inventoryName, size_t index, int id, bool foun
 void LogUnreadable(const std::string& inventoryName, const std::string& error) {
   platform::Debug::LogError("inventory '" + inventoryName + "': stored text is unreadable (" + error +
                             "); the slots in memory are kept and the stored text is left as it is");
+}
+
+void LogRenamed(const std::string& inventoryName, const std::string& storedName) {
+  platform::Debug::LogWarning("inventory '" + inventoryName + "': its stored text names it " +
+                              platform::Format::JsonQuoted(storedName) + "; the stored name is ignored");
 }
 
 void LogForeignItem(const std::string& inventoryName) {

@@ -34,6 +34,7 @@ void WriteStored(const std::string& key, const std::string& text, const std::str
 void LogRelink(const std::string& inventoryName, size_t index, int id, bool found);
 void LogUnreadable(const std::string& inventoryName, const std::string& error);
 void LogForeignItem(const std::string& inventoryName);
+void LogRenamed(const std::string& inventoryName, const std::string& storedName);
 }  // namespace inventory_detail
 
 template <class Derived, class Database, class Slot>
@@ -93,12 +94,24 @@ class InventoryObject {
     if (text.empty()) return;
     std::string error;
     // Parsing comes first: a text that is not a JSON object changes nothing.
+    const std::string key = inventoryName;
+    const std::string catalogue = static_cast<Derived&>(*this).CatalogueName();
     if (!platform::FromJsonText(text, static_cast<Derived&>(*this), &error)) {
       inventory_detail::LogUnreadable(inventoryName, error);
       return;
     }
+    // Where the inventory is stored and which catalogue it reads are the content's: a stored text
+    // naming others (a corrupt or edited save) would send the next Save over another setting.
+    if (inventoryName != key) {
+      inventory_detail::LogRenamed(key, inventoryName);
+      inventoryName = key;
+    }
+    static_cast<Derived&>(*this).KeepCatalogueName(catalogue);
     Relink();
   }
+  // Kinds whose catalogue is named in the stored text (the workout places) keep the content's.
+  std::string CatalogueName() const { return ""; }
+  void KeepCatalogueName(const std::string&) {}
   // item := catalogue item of ID, for every slot in order.
   void Relink() {
     database();
@@ -188,6 +201,12 @@ class WorkoutInventoryObject
   std::string databaseName;
 
   std::string DatabasePath() const { return std::string(WorkoutDatabaseObject::kResourceFolder) + databaseName; }
+  std::string CatalogueName() const { return databaseName; }
+  void KeepCatalogueName(const std::string& content) {
+    if (databaseName == content) return;
+    inventory_detail::LogRenamed(inventoryName + "' catalogue '" + content, databaseName);
+    databaseName = content;
+  }
   template <class V>
   void Visit(V& v) {
     v("inventoryName", inventoryName);

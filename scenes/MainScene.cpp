@@ -288,9 +288,15 @@ void Build(Engine& engine) {
 
   LoadSave* save = nullptr;
   AllDNA* dna = nullptr;
-  AddCreatorAvatar(engine, save, dna);
+  GameObject* character = AddCreatorAvatar(engine, save, dna);
 
   GameObject* canvas = Widgets::AddCanvas(engine, "MainCanvas");
+  // The look can be changed once there is a look to change: until the avatar's first build a
+  // preset, a slider or a body type would be lost, so the menus wait for it (a frame or two).
+  CanvasGroup* waitForAvatar = canvas->AddComponent<CanvasGroup>();
+  waitForAvatar->interactable = false;
+  character->GetComponent<Avatar>()->CharacterCreated.AddListener(
+      waitForAvatar, [waitForAvatar](Avatar&) { waitForAvatar->interactable = true; });
   Widgets::AddText(*canvas, "TextTitle", CharacterCreator::kHeader, {0, 470}, {1200, 100}, 72)->SetGradientPreset("Gold");
 
   GameObject* controller = engine.CreateObject("CharacterCreator");

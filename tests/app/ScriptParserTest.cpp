@@ -74,6 +74,10 @@ TEST(ScriptParser, ExplainsWhatIsWrong) {
       {"tap", "usage: tap LABEL"},
       {"tap \"\"", "usage: tap LABEL"},
       {"tapat 1", "usage: tapat X Y"},
+      // a point no screen coordinate can hold (a float cannot: the conversion itself would be
+      // undefined)
+      {"tapat 1e39 5", "usage: tapat X Y"},
+      {"tapat 5 -1e300", "usage: tapat X Y"},
       {"swipe up left", "usage: swipe left|right up|down|left|right"},
       {"swipe left", "usage: swipe"},
       {"touch middle", "usage: touch left|right"},

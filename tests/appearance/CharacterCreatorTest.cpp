@@ -313,4 +313,22 @@ TEST_F(Creator, ANameIsStoredExactlyAsTyped) {
   }
 }
 
+// The first frame shows the menus before the creator's avatar exists: a preset tapped then would be
+// lost, so the menus are switched off until the avatar's first build, then the preset takes.
+TEST(CreatorFirstFrame, MenusWaitForTheAvatarSoNoChoiceIsLost) {
+  platform::Log::ClearCaptured();
+  platform::Engine engine(platform::EngineConfig{});
+  torvaline::RegisterScenes(engine);
+  engine.LoadSceneNow("Main");
+  std::string why;
+  EXPECT_FALSE(platform::TapLabel(engine, "BRIAN", &why));
+  EXPECT_NE(why.find("not interactable"), std::string::npos) << why;
+  engine.Advance(0.3);
+  ASSERT_TRUE(platform::TapLabel(engine, "BRIAN", &why)) << why;
+  engine.Advance(0.1);
+  Avatar* avatar = engine.FindObject("CreatorCharacter")->GetComponent<Avatar>();
+  EXPECT_EQ(avatar->GetShapeValue("X_Brian").value_or(-1), 1);
+  EXPECT_EQ(platform::Log::CountCaptured("no built avatar"), 0);
+}
+
 }  // namespace torvaline

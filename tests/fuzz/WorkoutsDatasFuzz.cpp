@@ -33,10 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (auto& inventory : hub.inventoryWorkout)
     if (inventory) inventory->Container.clear();
   hub.inventorySupplement->Container.clear();
-  loading->workoutSaveDatas = {};
   loading->LoadOldWorkoutDatas();
 
-  fuzz::CheckRoundTrip(loading->workoutSaveDatas, -1, "WorkoutsDatas");
+  torvaline::WorkoutSaveDatas levels;
+  if (platform::FromJsonText(text, levels)) fuzz::CheckRoundTrip(levels, -1, "WorkoutsDatas");
   for (auto& inventory : hub.inventoryWorkout)
     if (inventory) CheckStored(*inventory, "a workout inventory");
   CheckStored(*hub.inventorySupplement, "the supplement inventory");

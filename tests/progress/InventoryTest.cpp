@@ -275,4 +275,27 @@ TEST_F(Inventories, StoredCompetitionStarsAreReloadedAndShortArraysPadded) {
   EXPECT_EQ(inv->GetCsillagok(Competitions()->Items[1]).values(), (std::vector<int>{1, 2, 3}));
 }
 
+// A stored text decides the slots, never where the inventory is stored or which catalogue it reads:
+// an edited or corrupt save naming another key would send the next purchase over that setting.
+TEST_F(Inventories, AStoredTextCannotRenameTheInventoryOrItsCatalogue) {
+  auto food = Fresh<FoodInventoryObject>("Food");
+  settings().SetString("GameData", "{\"Name\":\"Zoli\"}");
+  settings().SetString("Food", R"({"inventoryName": "GameData", "Container": [{"ID": 1, "owned": true, "number": 0}]})");
+  food->Load();
+  EXPECT_EQ(food->inventoryName, "Food");
+  EXPECT_EQ(Ids(*food), (std::vector<int>{1})) << "the slots are still read";
+  food->AddItem(Foods()->Items[2], true, 0);
+  food->Save();
+  EXPECT_EQ(Stored("GameData"), "{\"Name\":\"Zoli\"}");
+  EXPECT_NE(Stored("Food").find("\"inventoryName\": \"Food\""), std::string::npos) << Stored("Food");
+  EXPECT_EQ(platform::Log::CountCaptured("inventory 'Food': its stored text names it \"GameData\""), 1);
+
+  auto beach = Fresh<WorkoutInventoryObject>("Beach");
+  beach->databaseName = "StreetWorkoutDatabase";
+  settings().SetString("Beach", R"({"inventoryName": "Beach", "databaseName": "../../../Avatar/G8M/Race", "Container": []})");
+  beach->Load();
+  EXPECT_EQ(beach->databaseName, "StreetWorkoutDatabase");
+  EXPECT_EQ(beach->DatabasePath(), "Menu/Inventory/Items/Workout/StreetWorkoutDatabase");
+}
+
 }  // namespace torvaline
