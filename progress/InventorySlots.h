@@ -11,10 +11,15 @@
 
 namespace torvaline {
 
-// How "item" is written: {"ID": n}, n the linked item's ID or -1 for a slot without an item.
+// The ID of no catalogue item. A slot starts with it, so a stored slot whose "ID" is missing or
+// unreadable (not an int, beyond an int's range) stays without an item instead of reading as
+// catalogue item 0.
+constexpr int kNoItemId = -1;
+
+// How "item" is written: {"ID": n}, n the linked item's ID or kNoItemId for a slot without an item.
 // Reading ignores it; slots are re-linked by their own "ID".
 struct ItemLink {
-  int ID = -1;
+  int ID = kNoItemId;
   template <class V>
   void Visit(V& v) {
     v("ID", ID);
@@ -25,7 +30,7 @@ struct ItemLink {
 template <class V>
 void VisitIdAndLink(V& v, int& ID, bool linked) {
   v("ID", ID);
-  ItemLink link{linked ? ID : -1};
+  ItemLink link{linked ? ID : kNoItemId};
   v("item", link);
 }
 
@@ -33,7 +38,7 @@ void VisitIdAndLink(V& v, int& ID, bool linked) {
 template <class Item>
 struct NumberSlot {
   using ItemKind = Item;
-  int ID = 0;
+  int ID = kNoItemId;
   std::shared_ptr<const Item> item;
   bool owned = false;
   int number = 0;  // cloth: times bought; pose: 1 once unlocked; food, hair, tattoo: stays 0
@@ -61,7 +66,7 @@ enum class LevelRule { Add, Set };
 template <class Item, LevelRule rule>
 struct LevelSlot {
   using ItemKind = Item;
-  int ID = 0;
+  int ID = kNoItemId;
   std::shared_ptr<const Item> item;
   bool owned = false;
   int activeLevel = 0;
@@ -118,7 +123,7 @@ class StarArray {
 struct CompetitionInventorySlot {
   using ItemKind = CompetitionObject;
   static constexpr int kCategories = StarArray::kCategories;
-  int ID = 0;
+  int ID = kNoItemId;
   std::shared_ptr<const CompetitionObject> item;
   StarArray csillagok;
 

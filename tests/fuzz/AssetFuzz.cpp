@@ -80,7 +80,25 @@ void RunAnimator(const char* path) {
 }
 
 const std::vector<Kind>& Kinds() {
-  using namespace torvaline;
+  using torvaline::CharacterTalksData;
+  using torvaline::ClothDatabaseObject;
+  using torvaline::ClothInventoryObject;
+  using torvaline::CompetitionDatabaseObject;
+  using torvaline::CompetitionInventoryObject;
+  using torvaline::CompetitionMedia;
+  using torvaline::FoodDatabaseObject;
+  using torvaline::FoodInventoryObject;
+  using torvaline::HairDatabaseObject;
+  using torvaline::HairInventoryObject;
+  using torvaline::NameGenerator;
+  using torvaline::NameTables;
+  using torvaline::NutritionDatabaseObject;
+  using torvaline::NutritionInventoryObject;
+  using torvaline::PoseDatabaseObject;
+  using torvaline::PoseInventoryObject;
+  using torvaline::TattooDatabaseObject;
+  using torvaline::TattooInventoryObject;
+  using torvaline::WorkoutInventoryObject;
   static const std::vector<Kind> kinds = {
       {FoodInventoryObject::kAssetPath, [] { WalkInventory<FoodInventoryObject>(FoodInventoryObject::kAssetPath); }},
       {FoodDatabaseObject::kResourcePath, [] { WalkInventory<FoodInventoryObject>(FoodInventoryObject::kAssetPath); }},
@@ -140,7 +158,6 @@ std::string ReadFile(const fs::path& p) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text = fuzz::AsText(data, size);
   const Kind& kind = Kinds()[fuzz::Pick(text, Kinds().size())];
-  if (fuzz::HoldsNumberBeyondFloat(text)) return 0;
   fuzz::Engine();
   const fs::path file = Content() / (std::string(kind.path) + ".json");
   const std::string shipped = ReadFile(file);

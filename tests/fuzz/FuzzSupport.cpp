@@ -1,9 +1,5 @@
 #include "FuzzSupport.h"
 
-#include <cfloat>
-#include <cmath>
-#include <vector>
-
 #include "platform/core/Log.h"
 #include "hub/MenuController.h"
 #include "platform/scene/Engine.h"
@@ -35,32 +31,6 @@ torvaline::MenuController& Hub() {
     return torvaline::MenuController::Live();
   }();
   return *hub;
-}
-
-namespace {
-// Walked with a list, not by recursion: a fuzzed text nests as deep as it likes.
-bool Beyond(const platform::Json& root) {
-  std::vector<const platform::Json*> open{&root};
-  while (!open.empty()) {
-    const platform::Json* j = open.back();
-    open.pop_back();
-    if (j->is_number_float() && std::fabs(j->get<double>()) > FLT_MAX) return true;
-    if (j->is_structured())
-      for (const auto& e : *j) open.push_back(&e);
-  }
-  return false;
-}
-}  // namespace
-
-bool HoldsNumberBeyondFloat(std::string_view text) {
-  auto j = platform::ParseJson(text);
-  if (!j) return false;
-  if (Beyond(*j)) return true;
-  // Texts inside texts: a recipe in the save record.
-  if (j->is_object())
-    for (const auto& [name, value] : j->items())
-      if (value.is_string() && HoldsNumberBeyondFloat(value.get<std::string>())) return true;
-  return false;
 }
 
 }  // namespace fuzz

@@ -4,7 +4,7 @@
 // round trip every stored record must survive.
 //
 // Each target is a libFuzzer entry point, LLVMFuzzerTestOneInput; build them with
-// `scripts/fuzz` (clang only) and see tests/fuzz/README.md.
+// `scripts/fuzz` (clang only); the README's reliability section says how CI and longer runs use them.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -46,11 +46,6 @@ inline size_t Pick(std::string_view& text, size_t count) {
   text.remove_prefix(1);
   return k;
 }
-
-// True when the text holds a number no float can hold (beyond about 3.4e38). Reading one into a
-// float field is undefined today; the JSON reader is being changed to read it as missing. The
-// targets skip such inputs until then (tests/platform/JsonRangeTest.cpp holds the failing case).
-bool HoldsNumberBeyondFloat(std::string_view text);
 
 // A record read from stored text must write back as text that reads to the same record: the
 // written text of `record`, read into a fresh T, writes again as the same text.

@@ -13,7 +13,6 @@ using torvaline::LoadSave;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text = fuzz::AsText(data, size);
-  if (fuzz::HoldsNumberBeyondFloat(text)) return 0;
   platform::Engine& engine = fuzz::Engine();
   static LoadSave* save = [&engine] {
     platform::GameObject* dca = torvaline::PlayerRig::Create(engine);

@@ -12,7 +12,6 @@
 
 namespace {
 using platform::Assets;
-using namespace std::string_literals;
 
 template <class Inventory>
 void ReadAs(std::string_view text, const char* assetPath) {
@@ -21,7 +20,7 @@ void ReadAs(std::string_view text, const char* assetPath) {
   Inventory inventory = asset;
   prefs.SetString(inventory.inventoryName, text);
   inventory.Load();
-  fuzz::Check(inventory.inventoryName == asset.inventoryName, "a stored text renamed the inventory "s + assetPath);
+  fuzz::Check(inventory.inventoryName == asset.inventoryName, std::string("a stored text renamed the inventory ") + assetPath);
   // What the screens do with it: every linked slot, a slot by position and by item.
   for (auto* slot : inventory.LinkedSlots()) fuzz::Check(slot->HasItem(), "an unlinked slot is listed");
   for (int i = -1; i <= static_cast<int>(inventory.Container.size()); ++i) inventory.LinkedSlotAt(i);
@@ -31,13 +30,20 @@ void ReadAs(std::string_view text, const char* assetPath) {
   Inventory again = asset;
   prefs.SetString(again.inventoryName, written);
   again.Load();
-  fuzz::Check(again.ToStoredText() == written, "inventory "s + assetPath + " does not read back to itself:\n" + written +
+  fuzz::Check(again.ToStoredText() == written, std::string("inventory ") + assetPath + " does not read back to itself:\n" + written +
                                                    "\n" + again.ToStoredText());
 }
 
 using Reader = std::function<void(std::string_view)>;
 const std::vector<Reader>& Readers() {
-  using namespace torvaline;
+  using torvaline::FoodInventoryObject;
+  using torvaline::NutritionInventoryObject;
+  using torvaline::HairInventoryObject;
+  using torvaline::TattooInventoryObject;
+  using torvaline::ClothInventoryObject;
+  using torvaline::PoseInventoryObject;
+  using torvaline::CompetitionInventoryObject;
+  using torvaline::WorkoutInventoryObject;
   static const std::vector<Reader> readers = {
       [](std::string_view t) { ReadAs<FoodInventoryObject>(t, FoodInventoryObject::kAssetPath); },
       [](std::string_view t) { ReadAs<NutritionInventoryObject>(t, NutritionInventoryObject::kAssetPath); },
@@ -57,7 +63,6 @@ const std::vector<Reader>& Readers() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text = fuzz::AsText(data, size);
   const size_t kind = fuzz::Pick(text, Readers().size());
-  if (fuzz::HoldsNumberBeyondFloat(text)) return 0;
   Readers()[kind](text);
   return 0;
 }

@@ -22,7 +22,6 @@ void CheckStored(const Inventory& held, const char* what) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text = fuzz::AsText(data, size);
-  if (fuzz::HoldsNumberBeyondFloat(text)) return 0;
   torvaline::MenuController& hub = fuzz::Hub();
   Loading* loading = Loading::instance.get();
   fuzz::Check(loading != nullptr, "no loading screen");

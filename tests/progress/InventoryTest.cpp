@@ -202,6 +202,34 @@ TEST_F(Inventories, StoredSlotWithAnUnknownIdIsKeptWithoutItemAndSkipped) {
   EXPECT_EQ(food->Container[1].number, 2);
 }
 
+// An ID the reader cannot take (beyond an int, a fraction, a text, missing) once fell back to 0
+// and linked the slot to catalogue item 0: an edited save could hand out the first item for free.
+TEST_F(Inventories, AStoredIdThatIsNoIntLinksNoItem) {
+  for (const char* id : {"4294967396", "-9999999999", "1.5", "\"1\"", "null", "true"}) {
+    settings().SetString("Food", std::string(R"({"inventoryName":"Food","Container":[{"ID":)") + id +
+                                     R"(,"owned":true,"number":4}]})");
+    auto food = Fresh<FoodInventoryObject>("Food");
+    food->Load();
+    ASSERT_EQ(food->Container.size(), 1u) << id << ": the slot is kept";
+    EXPECT_FALSE(food->Container[0].HasItem()) << id;
+    EXPECT_EQ(food->Container[0].number, 4) << id << ": its data survives";
+    EXPECT_EQ(food->SlotOf(Foods()->Items[0]), nullptr) << id;
+  }
+  settings().SetString("Food", R"({"inventoryName":"Food","Container":[{"owned":true,"number":0}]})");
+  auto food = Fresh<FoodInventoryObject>("Food");
+  food->Load();
+  ASSERT_EQ(food->Container.size(), 1u);
+  EXPECT_FALSE(food->Container[0].HasItem()) << "a slot without an ID";
+
+  // The competition slots start the same way: slot 0 must not take competition 0's stars.
+  settings().SetString("Comp", R"({"inventoryName":"Comp","Container":[{"ID":1e10,"csillagok":[3,3,3]}]})");
+  auto comp = Fresh<CompetitionInventoryObject>("Comp");
+  comp->Load();
+  ASSERT_EQ(comp->Container.size(), 1u);
+  EXPECT_FALSE(comp->Container[0].HasItem());
+  EXPECT_EQ(comp->GetCsillagok(Competitions()->Items[0]).values(), (std::vector<int>{0, 0, 0}));
+}
+
 TEST_F(Inventories, UnreadableStoredInventoryKeepsTheSlotsInMemory) {
   auto food = Fresh<FoodInventoryObject>("Food");
   food->AddItem(Foods()->Items[0], true, 0);

@@ -5,7 +5,7 @@
 // the name exactly as stored.
 #include <string>
 
-#include "CareerFixture.h"
+#include "career/CareerFixture.h"
 #include "platform/core/Json.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
@@ -70,10 +70,9 @@ TEST_F(HostileName, TypedIntoTheCreatorItReachesTheRecordAndTheStage) {
   EXPECT_EQ(typed, platform::CleanFieldText(typed, 0)) << "the field holds only what it accepts";
   Tap("SAVE", 0.5);
   Tap("YES", 0.2);
-  // The record holds the name the field showed. (Overlong and surrogate encodings still pass the
-  // field and reach the record as U+FFFD: see tests/platform/TextFieldUtf8Test.cpp.)
+  // The record holds exactly the name the field showed.
   const std::string stored = Record().Name;
-  EXPECT_EQ(stored.size() >= typed.size() ? stored.substr(0, 4) : "", typed.substr(0, 4));
+  EXPECT_EQ(stored, typed);
   EXPECT_TRUE(ShowsWithin(stored, 5)) << Screen();
   EXPECT_EQ(engine().ActiveScene(), "Stage");
 }
