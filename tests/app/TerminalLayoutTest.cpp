@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "DemoFixture.h"
+#include "HostileText.h"
 #include "app/PlayerHands.h"
 #include "hub/HubFixture.h"
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/ui/InputField.h"
 
 namespace {
 
@@ -167,6 +170,33 @@ TEST_F(HubLayout, ControlCharactersInAStoredNameNeverReachTheTerminal) {
     EXPECT_EQ(text.find("\xc2\x9b"), std::string::npos);
     EXPECT_NE(text.find("Eve\\u001b]0;owned\\u0007\\u009b"), std::string::npos) << text;
   }
+}
+
+// A hostile name of 100,000 pieces (controls, NUL, marks, bytes that are not UTF-8) from a save:
+// the main screen still draws every line within the terminal's width, as clean UTF-8 text.
+TEST_F(HubLayout, AHostileNameStaysWithinTheTerminalsLines) {
+  StoreRecord(0);
+  SaveData d;
+  ASSERT_TRUE(platform::FromJsonText(prefs().GetString("GameData"), d));
+  d.Name = HostileText();
+  prefs().SetString("GameData", platform::ToJsonText(d));
+  EnterHub();
+  constexpr int kWidth = 80;
+  view = app::BuildTerminalView(platform::DescribeScreen(engine()));
+  app::TerminalUiState ui;
+  size_t lines = 0;
+  for (const app::TerminalLine& line : app::ComposeTerminal(view, ui, kWidth, 40)) {
+    std::string text;
+    for (const app::LineSegment& seg : line) text += seg.text;
+    ++lines;
+    EXPECT_LE(app::TextColumns(text), kWidth) << "line " << lines;
+    EXPECT_EQ(text, platform::CleanFieldText(text, 0)) << "line " << lines << " holds a control or a stray byte";
+  }
+  EXPECT_EQ(lines, 40u);
+  app::TerminalUiState all;
+  EXPECT_NE(app::LinesToText(app::ComposeTerminal(view, all, kWidth, 100'000)).find("Z\xC3\xA9\xF0\x9F\x92\xAA"),
+            std::string::npos)
+      << "the name is shown";
 }
 
 // The marker on MENU flashes and grows; its line reads the same all the while.

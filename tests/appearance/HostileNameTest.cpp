@@ -5,6 +5,7 @@
 // the name exactly as stored.
 #include <string>
 
+#include "HostileText.h"
 #include "career/CareerFixture.h"
 #include "platform/core/Json.h"
 #include "platform/ui/Input.h"
@@ -15,16 +16,6 @@ namespace torvaline {
 namespace {
 
 constexpr size_t kHostileLength = 100'000;
-
-// One piece after another until the text holds kHostileLength pieces.
-std::string HostileText() {
-  const std::string pieces[] = {"\"",           "\\",           std::string(1, '\0'), "\x01", "\x1b[2J", "\x7f",
-                                "\xE2\x80\xAE", "\xE2\x80\x8F", "\xFF",               "\xC0\x80", "\xED\xA0\x80",
-                                "\xE2\x82",     "Z",            "\xC3\xA9",           "\xF0\x9F\x92\xAA", "\n"};
-  std::string text;
-  for (size_t i = 0; i < kHostileLength; ++i) text += pieces[i % std::size(pieces)];
-  return text;
-}
 
 class HostileName : public CareerFixture {
  protected:
