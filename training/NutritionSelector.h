@@ -34,6 +34,7 @@ class NutritionSelector : public HubScreen {
   int nutrtionPlace = 0;  // the slot the picker was opened for
 
   void ShowForSlot(int _place) override { Show(_place); }
+  using HubScreen::Show;
   void Show(int addNutritionPlace);
   void SelectNutrition(int _nutritionNumber);
   void Close();

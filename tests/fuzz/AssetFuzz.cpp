@@ -25,6 +25,7 @@
 #include "progress/CompetitionMedia.h"
 #include "progress/Inventory.h"
 #include "progress/TalkData.h"
+#include "services/AdSettings.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -131,6 +132,8 @@ const std::vector<Kind>& Kinds() {
       {"UI/TextGradients", [] { OnObject<platform::Text>([](platform::Text& t) { t.SetGradientPreset("Gold"); }); }},
       {"SFX/Effects/Coin", [] { platform::LoadClip("SFX/Effects/Coin"); }},
       {"Sprites/GFX/HUD/bar_coin", [] { platform::Sprite::Named("GFX/HUD/bar_coin"); }},
+      {torvaline::AdSettings::kResourcePath,
+       [] { Assets::Load<torvaline::AdSettings>(torvaline::AdSettings::kResourcePath); }},
   };
   return kinds;
 }
