@@ -9,9 +9,9 @@
 namespace app {
 
 const std::vector<ExpectedError> kExpectedErrors = {
-    {"body model step \"", "\": no hub controller",
-     "the body model shapes the hub's player; the creator, the map and the stadium have no hub, and "
-     "each guarded step says so and the next one runs"},
+    {"body model step \"", std::string("\": ") + torvaline::LoadSave::kNoPlayerShapeValues,
+     "the body model shapes the hub's player; the creator has none, and each guarded step says so "
+     "and the next one runs"},
 };
 
 namespace {

@@ -20,7 +20,7 @@ namespace app {
 
 struct ExpectedError {
   std::string_view start;  // the line, after "error: ", starts with this
-  std::string_view end;    // and ends with this
+  std::string end;         // and ends with this
   std::string_view why;    // why it is not a fault of the game
 };
 extern const std::vector<ExpectedError> kExpectedErrors;

@@ -28,6 +28,8 @@ class LoadSave : public platform::Component {
  public:
   // The stored setting that holds the record, and where an unreadable one is kept.
   static constexpr const char* kGameDataKey = "GameData";
+  // How a body-model step ends where no player's shape-value service is set (the creator).
+  static constexpr const char* kNoPlayerShapeValues = "no shape-value service for the hub player";
   static constexpr const char* kBackupKey = "GameData.corrupt";
 
   int lastCharacterLevel = 0;  // acknowledged by the level-up banner; never stored

@@ -30,7 +30,7 @@ namespace {
 void GuardedStep(ShapeValueService* service, const char* what, const std::function<bool(ShapeValueService&)>& step) {
   if (service && step(*service)) return;
   LogError(std::string("body model step ") + what + ": " +
-           (service ? "a shape value could not be set" : "no shape-value service for the hub player"));
+           (service ? "a shape value could not be set" : LoadSave::kNoPlayerShapeValues));
 }
 }  // namespace
 

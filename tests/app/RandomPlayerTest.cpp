@@ -83,6 +83,10 @@ TEST(FaultWatch, NamesStoredDataAPlayerWouldLose) {
   }
   EXPECT_TRUE(app::IsFaultLine("error: LoadSave: no engine runs; the record is not stored"));
   EXPECT_FALSE(app::IsFaultLine("warning: a sound is missing"));
+  // What the creator logs on every build, as the body model words it (the watch once missed it
+  // when the words changed, and every fresh run stopped at the creator).
+  EXPECT_FALSE(app::IsFaultLine("error: body model step \"SWOLE\": no shape-value service for the hub player"));
+  EXPECT_TRUE(app::IsFaultLine("error: body model step \"SWOLE\": a shape value could not be set"));
   EXPECT_FALSE(app::IsFaultLine("an error: that is only a trace line"));
 }
 
