@@ -5,7 +5,6 @@
 #include <exception>
 #include <memory>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <system_error>
 
@@ -59,24 +58,56 @@ std::optional<ScriptDirection> DirectionNamed(const std::string& d) {
   return std::nullopt;
 }
 
+// "LEFT: TAP", "RIGHT: SWIPE UP": the hint text of the move asked for.
+std::optional<Hint> HintOfText(std::string_view text) {
+  Hint h{ScriptSide::Left, std::nullopt};
+  if (text.starts_with("LEFT: ")) {
+    text.remove_prefix(6);
+  } else if (text.starts_with("RIGHT: ")) {
+    h.side = ScriptSide::Right;
+    text.remove_prefix(7);
+  } else {
+    return std::nullopt;
+  }
+  if (text == "TAP") return h;
+  if (!text.starts_with("SWIPE ")) return std::nullopt;
+  text.remove_prefix(6);
+  if (text != "UP" && text != "DOWN" && text != "LEFT" && text != "RIGHT") return std::nullopt;
+  h.swipe = DirectionNamed(std::string(text));
+  return h;
+}
+
+// A move tile's sprite ".../Moves/MoveLeftUp"; "Q" hides the direction.
+std::optional<Hint> HintOfTile(std::string_view sprite) {
+  constexpr std::string_view kTile = "Moves/Move";
+  const size_t at = sprite.rfind(kTile);
+  if (at == std::string_view::npos) return std::nullopt;
+  std::string_view rest = sprite.substr(at + kTile.size());
+  Hint h{ScriptSide::Left, std::nullopt};
+  if (rest.starts_with("Left")) {
+    rest.remove_prefix(4);
+  } else if (rest.starts_with("Right")) {
+    h.side = ScriptSide::Right;
+    rest.remove_prefix(5);
+  } else {
+    return std::nullopt;
+  }
+  if (rest == "Q") {
+    h.directionKnown = false;
+    return h;
+  }
+  if (rest == "Tap") return h;
+  h.swipe = DirectionNamed(std::string(rest));
+  return h.swipe ? std::optional<Hint>(h) : std::nullopt;
+}
+
 std::optional<Hint> HintOf(const ScreenModel& model) {
-  static const std::regex kHint("^(LEFT|RIGHT): (TAP|SWIPE (UP|DOWN|LEFT|RIGHT))$");
-  static const std::regex kTile("Moves/Move(Left|Right)(Tap|Up|Down|Left|Right|Q)$");
   std::optional<Hint> tile;
   for (const ScreenItem* item : model.Items()) {
     if (!item->visible) continue;
-    std::smatch m;
-    if (item->kind == ScreenItemKind::Text && std::regex_match(item->text, m, kHint)) {
-      Hint h{m[1] == "LEFT" ? ScriptSide::Left : ScriptSide::Right, std::nullopt};
-      if (m[3].matched) h.swipe = DirectionNamed(m[3]);
-      return h;
-    }
-    if (!tile && item->kind == ScreenItemKind::Image && std::regex_search(item->sprite, m, kTile)) {
-      Hint h{m[1] == "Left" ? ScriptSide::Left : ScriptSide::Right, std::nullopt};
-      h.swipe = DirectionNamed(m[2]);
-      h.directionKnown = m[2] != "Q";
-      tile = h;
-    }
+    if (item->kind == ScreenItemKind::Text)
+      if (std::optional<Hint> h = HintOfText(item->text)) return h;
+    if (!tile && item->kind == ScreenItemKind::Image) tile = HintOfTile(item->sprite);
   }
   return tile;
 }
