@@ -145,6 +145,7 @@ const fs::path& Content() {
     fs::remove_all(dir);
     fs::copy(Assets::Root(), dir, fs::copy_options::recursive);
     Assets::SetRoot(dir);
+    fuzz::RemoveAtExit(dir);
     return dir;
   }();
   return root;

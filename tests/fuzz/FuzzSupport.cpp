@@ -1,5 +1,8 @@
 #include "FuzzSupport.h"
 
+#include <system_error>
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "hub/MenuController.h"
 #include "platform/scene/Engine.h"
@@ -7,6 +10,24 @@
 #include "scenes/Scenes.h"
 
 namespace fuzz {
+
+namespace {
+// Never destroyed: the exit handler runs after the statics are gone.
+std::vector<std::filesystem::path>* scratch = nullptr;
+}  // namespace
+
+void RemoveAtExit(const std::filesystem::path& folder) {
+  if (!scratch) {
+    scratch = new std::vector<std::filesystem::path>();
+    std::atexit([] {
+      for (const auto& f : *scratch) {
+        std::error_code ignored;
+        std::filesystem::remove_all(f, ignored);
+      }
+    });
+  }
+  scratch->push_back(folder);
+}
 
 platform::Engine& Engine() {
   static platform::Engine* engine = [] {

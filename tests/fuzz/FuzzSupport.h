@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ inline void Check(bool holds, const std::string& what) {
   std::fprintf(stderr, "fuzz check failed: %s\n", what.c_str());
   std::abort();
 }
+
+// Removes `folder` (a scratch folder of the run) when the process exits.
+void RemoveAtExit(const std::filesystem::path& folder);
 
 // The run's engine: settings in memory, the game's scenes registered, the log not kept.
 platform::Engine& Engine();

@@ -1,5 +1,5 @@
-// A fuzz target without the fuzzer: `NAME_replay CORPUS... --inputs N --seed S` feeds every file of
-// the seed corpus to LLVMFuzzerTestOneInput, then N inputs made from them by the usual byte
+// The fuzz targets without the fuzzer: `fuzz_replay NAME CORPUS... --inputs N --seed S` feeds every
+// file of the seed corpus to target NAME ("GameDataFuzz"), then N inputs made from them by the usual byte
 // mutations (flip, insert, erase, repeat, splice, a token that breaks texts and numbers), chosen
 // by a fixed seed so that a failure replays. The test builds (GCC, with and without the sanitizers)
 // run every target this way; clang's coverage-guided fuzzer runs the same targets for longer
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+#include "FuzzTargets.h"
 
 namespace {
 
@@ -97,6 +97,7 @@ class Mutator {
 // the sanitizers abort too, see abort_on_error in the test command), so that it replays alone.
 constexpr const char* kFindingFile = "fuzz-finding";
 const std::string* current = nullptr;
+int (*target)(const uint8_t*, size_t) = nullptr;
 
 extern "C" void KeepFinding(int signal) {
   if (current) {
@@ -113,7 +114,7 @@ extern "C" void KeepFinding(int signal) {
 
 int Run(const std::string& input) {
   current = &input;
-  const int code = LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+  const int code = target(reinterpret_cast<const uint8_t*>(input.data()), input.size());
   current = nullptr;
   return code;
 }
@@ -124,7 +125,16 @@ int main(int argc, char** argv) {
   long inputs = 1000;
   uint64_t seed = 1;
   std::vector<std::string> corpus;
-  for (int i = 1; i < argc; ++i) {
+  const std::string name = argc > 1 ? argv[1] : "";
+  for (const FuzzTarget& t : FuzzTargets())
+    if (name == t.name) target = t.oneInput;
+  if (!target) {
+    std::fprintf(stderr, "fuzz_replay: no target '%s'; the targets:", name.c_str());
+    for (const FuzzTarget& t : FuzzTargets()) std::fprintf(stderr, " %s", t.name);
+    std::fprintf(stderr, "\n");
+    return 2;
+  }
+  for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--inputs" && i + 1 < argc) {
       inputs = std::strtol(argv[++i], nullptr, 10);
@@ -139,7 +149,7 @@ int main(int argc, char** argv) {
     } else if (std::filesystem::is_regular_file(a)) {
       corpus.push_back(ReadFile(a));  // one input alone: a finding to replay
     } else {
-      std::fprintf(stderr, "usage: %s CORPUS_DIR|FILE... [--inputs N] [--seed S]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s TARGET CORPUS_DIR|FILE... [--inputs N] [--seed S]\n", argv[0]);
       return 2;
     }
   }
@@ -147,7 +157,7 @@ int main(int argc, char** argv) {
   for (const std::string& c : corpus) Run(c);
   Mutator mutator(seed);
   for (long i = 0; i < inputs; ++i) Run(mutator.Mutate(corpus));
-  std::printf("%zu seeds and %ld mutated inputs (seed %llu): no finding\n", corpus.size(), inputs,
+  std::printf("%s: %zu seeds and %ld mutated inputs (seed %llu): no finding\n", name.c_str(), corpus.size(), inputs,
               static_cast<unsigned long long>(seed));
   return 0;
 }
