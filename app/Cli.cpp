@@ -1,6 +1,8 @@
 #include "app/Cli.h"
 
 #include <charconv>
+
+#include "platform/core/WallClock.h"
 #include <string_view>
 
 namespace app {
@@ -30,7 +32,8 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string_view
 }  // namespace
 
 const char* UsageText() {
-  return "usage: torvaline [--data-dir DIR] [--script FILE|-] [--seed N] [--headless] [--scene NAME]\n"
+  return "usage: torvaline [--data-dir DIR] [--script FILE|-] [--seed N] [--clock-start SECONDS] [--headless]\n"
+         "                 [--scene NAME]\n"
          "       torvaline prefs <list|get KEY|set KEY TEXT|set-int KEY N|set-float KEY X|delete KEY> [--data-dir DIR]\n"
          "       torvaline --help\n"
          "\n"
@@ -41,6 +44,9 @@ const char* UsageText() {
          "                  then the XDG data home)\n"
          "  --script FILE   run the script in FILE headless (- reads it from stdin)\n"
          "  --seed N        seed of the game's random generator (scripts use 0 without it)\n"
+         "  --clock-start SECONDS  the game's wall clock starts at this moment, in seconds since\n"
+         "                  1970-01-01 00:00:00 UTC, and then follows the game's clock\n"
+         "                  (default: the real moment; the terminal then keeps real time)\n"
          "  --headless      never start the terminal front end; read the script from stdin\n"
          "  --scene NAME    start with this scene instead of the game's first (\"Demo\": the demo)\n"
          "  --help, -h      this text\n"
@@ -87,6 +93,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         return r;
       }
       c.seed = seed;
+    } else if (TakeValue(args, i, "--clock-start", value, r.error)) {
+      if (!r.error.empty()) return r;
+      int64_t seconds = 0;
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+      if (ec != std::errc() || end != value.data() + value.size() || seconds < platform::kEarliestUnixSeconds ||
+          seconds > platform::kLatestUnixSeconds) {
+        r.error = "--clock-start needs seconds since 1970-01-01 UTC (years 1 to 9999), not '" + value + "'";
+        return r;
+      }
+      c.clockStart = seconds;
     } else if (TakeValue(args, i, "--scene", value, r.error)) {
       if (!r.error.empty()) return r;
       if (value.empty()) {
@@ -99,7 +115,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--help" || arg == "-h") {
       c.mode = CommandLine::Mode::Help;
     } else if (arg == "prefs") {
-      if (c.script || c.seed || c.headless || c.scene || c.mode != CommandLine::Mode::Play) {
+      if (c.script || c.seed || c.clockStart || c.headless || c.scene || c.mode != CommandLine::Mode::Play) {
         r.error = "prefs takes no option but --data-dir";
         return r;
       }

@@ -1,6 +1,6 @@
 #pragma once
 // The torvaline command line:
-//   torvaline [--data-dir DIR] [--script FILE|-] [--seed N] [--headless] [--scene NAME]
+//   torvaline [--data-dir DIR] [--script FILE|-] [--seed N] [--clock-start SECONDS] [--headless] [--scene NAME]
 //   torvaline prefs <list|get KEY|set KEY TEXT|set-int KEY N|set-float KEY X|delete KEY> [--data-dir DIR]
 //   torvaline --help
 #include <cstdint>
@@ -17,6 +17,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::string> script;  // a file name, or "-" for standard input
   std::optional<uint64_t> seed;
+  std::optional<int64_t> clockStart;  // the wall clock's first moment, seconds since 1970 (UTC)
   bool headless = false;
   std::optional<std::string> scene;  // the scene to start with instead of the game's first
   std::vector<std::string> prefsArgs;  // what follows "prefs", options removed

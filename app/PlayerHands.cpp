@@ -1,8 +1,11 @@
 #include "app/PlayerHands.h"
 
+#include <vector>
+
 #include "platform/core/Format.h"
 #include "platform/ui/Gestures.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/ScreenModel.h"
 
 namespace app {
@@ -22,6 +25,53 @@ platform::SwipeDirection ToDirection(ScriptDirection d) {
   return platform::SwipeDirection::Up;
 }
 }  // namespace
+
+std::optional<ScriptCommand> HintedMove(platform::Engine& engine) {
+  struct Hint {
+    std::string_view gesture;
+    ScriptVerb verb;
+    ScriptDirection direction;
+  };
+  constexpr Hint kHints[] = {{"TAP", ScriptVerb::Touch, ScriptDirection::Up},
+                             {"SWIPE UP", ScriptVerb::Swipe, ScriptDirection::Up},
+                             {"SWIPE DOWN", ScriptVerb::Swipe, ScriptDirection::Down},
+                             {"SWIPE LEFT", ScriptVerb::Swipe, ScriptDirection::Left},
+                             {"SWIPE RIGHT", ScriptVerb::Swipe, ScriptDirection::Right}};
+  // Only the texts of active objects can show; this is read every frame, so it skips the whole
+  // screen description.
+  for (const platform::Text* shown : engine.FindComponents<platform::Text>()) {
+    const std::string_view text = shown->text;
+    for (ScriptSide side : {ScriptSide::Left, ScriptSide::Right}) {
+      const std::string_view prefix = side == ScriptSide::Left ? "LEFT: " : "RIGHT: ";
+      if (text.substr(0, prefix.size()) != prefix) continue;
+      for (const Hint& h : kHints) {
+        if (text.substr(prefix.size()) != h.gesture) continue;
+        ScriptCommand c;
+        c.verb = h.verb;
+        c.side = side;
+        c.direction = h.direction;
+        return c;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+HandResult PressTalkNext(platform::Engine& engine, bool& talking) {
+  constexpr std::string_view kTalkBack = "TalkDarkBackground";
+  const platform::ScreenModel screen = platform::DescribeScreen(engine);
+  const std::vector<const platform::ScreenItem*> items = screen.Items();
+  talking = false;
+  for (const platform::ScreenItem* item : items) {
+    if (!talking) {
+      talking = item->visible && item->name == kTalkBack;
+      continue;
+    }
+    // Only a NEXT drawn over the talk's back is the bubble's; the screen under it has its own.
+    if (item->label == "NEXT" && item->pressable) return PressAt(engine, item->center.x, item->center.y);
+  }
+  return {false, talking ? "the talk's NEXT cannot be pressed yet" : "no talk is on the screen"};
+}
 
 std::string ScreenText(platform::Engine& engine) { return platform::ScreenModelToText(platform::DescribeScreen(engine)); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What a person can do to the live screen, and what they see of it. Both front ends (the script
 // runner and the terminal) go through these, so a script can press only what a player could.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,12 @@ HandResult PressLabel(platform::Engine& engine, std::string_view label);
 HandResult PressAt(platform::Engine& engine, float x, float y);
 HandResult SwipeHalf(platform::Engine& engine, ScriptSide side, ScriptDirection direction);
 HandResult TapHalf(platform::Engine& engine, ScriptSide side);
+// The move that a hint on the screen names ("LEFT: SWIPE UP", "RIGHT: TAP") as the swipe or
+// touch a player would make after reading it; none while no hint shows.
+std::optional<ScriptCommand> HintedMove(platform::Engine& engine);
+// While a character talks (the talk's dark back covers the screen), presses the NEXT of its
+// bubble; `talking` tells whether a talk was on the screen at all.
+HandResult PressTalkNext(platform::Engine& engine, bool& talking);
 // Fills the focused text field.
 HandResult TypeIntoField(platform::Engine& engine, std::string_view text);
 

@@ -23,6 +23,8 @@ struct VerbInfo {
 
 constexpr std::array kVerbs{
     VerbInfo{"wait", ScriptVerb::Wait, Shape::Seconds},
+    VerbInfo{"follow", ScriptVerb::Follow, Shape::Seconds},
+    VerbInfo{"talk", ScriptVerb::Talk, Shape::None},
     VerbInfo{"frames", ScriptVerb::Frames, Shape::Count},
     VerbInfo{"tap", ScriptVerb::Tap, Shape::Text},
     VerbInfo{"tapat", ScriptVerb::TapAt, Shape::Point},

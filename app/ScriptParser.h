@@ -8,7 +8,7 @@
 namespace app {
 
 enum class ScriptVerb {
-  Wait, Frames, Tap, TapAt, Swipe, Touch, Type, Screen, Expect, ExpectNot, Pref, Scene, Log, Quit
+  Wait, Follow, Talk, Frames, Tap, TapAt, Swipe, Touch, Type, Screen, Expect, ExpectNot, Pref, Scene, Log, Quit
 };
 
 enum class ScriptSide { Left, Right };
@@ -17,7 +17,7 @@ enum class ScriptDirection { Up, Down, Left, Right };
 struct ScriptCommand {
   int line = 0;
   ScriptVerb verb = ScriptVerb::Screen;
-  double seconds = 0;  // wait
+  double seconds = 0;  // wait, follow
   int frames = 0;      // frames
   float x = 0, y = 0;  // tapat, in reference-screen pixels from the lower-left corner
   ScriptSide side = ScriptSide::Left;

@@ -70,6 +70,29 @@ int ScriptRunner::Perform(const ScriptCommand& c, std::string_view name) {
     case ScriptVerb::Wait:
       engine_.Advance(c.seconds, kFrameSeconds);
       return kScriptOk;
+    case ScriptVerb::Follow: {
+      // A player who reads the hint and makes its move at once; a frame passes between looks.
+      const double end = engine_.time().time + c.seconds;
+      while (engine_.time().time < end && !engine_.QuitRequested()) {
+        const std::optional<ScriptCommand> move = HintedMove(engine_);
+        const HandResult done = !move ? HandResult{false, {}}
+                                : move->verb == ScriptVerb::Swipe ? SwipeHalf(engine_, move->side, move->direction)
+                                                                  : TapHalf(engine_, move->side);
+        if (!done.ok) engine_.Step(kFrameSeconds);
+      }
+      return kScriptOk;
+    }
+    case ScriptVerb::Talk: {
+      // A player who reads each bubble and presses its NEXT as soon as it can be pressed.
+      const double limit = engine_.time().time + kLongestTalkSeconds;
+      for (bool talking = true; talking && !engine_.QuitRequested();) {
+        if (PressTalkNext(engine_, talking).ok) continue;
+        if (!talking) break;
+        if (engine_.time().time >= limit) return Fail(name, c, "the talk does not end", true);
+        engine_.Step(kFrameSeconds);
+      }
+      return kScriptOk;
+    }
     case ScriptVerb::Frames:
       for (int i = 0; i < c.frames && !engine_.QuitRequested(); ++i) engine_.Step(kFrameSeconds);
       return kScriptOk;

@@ -20,6 +20,8 @@ constexpr int kScriptError = 2;   // an unknown command or bad arguments, an unr
 class ScriptRunner {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
+  // A talk still on the screen after this much game time is stuck.
+  static constexpr double kLongestTalkSeconds = 120;
 
   ScriptRunner(platform::Engine& engine, std::ostream& out, std::ostream& err);
 

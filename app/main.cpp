@@ -93,19 +93,20 @@ int Play(const app::CommandLine& line) {
   platform::Engine engine(platform::EngineConfig{platform::ResolveDataDir(line.dataDir), true});
   platform::Debug::Log("Assets: " + assets.root.string());  // for the log file and the log page
   const std::string unsaved = app::UnsavedProgressNotice(engine.settings());
+  // A script's wall clock starts at the real moment (or the one asked for) and then follows the
+  // simulated clock, so its `wait 3600` is an hour for the game's timers too; the terminal keeps
+  // the real wall clock unless a starting moment was asked for.
+  const auto engineSeconds = [&engine] { return engine.time().time; };
+  if (line.clockStart)
+    engine.SetWallClock(platform::SimulatedWallClock(platform::UnixSecondsToTicks(*line.clockStart), engineSeconds));
+  else if (frontEnd != app::FrontEnd::Terminal)
+    engine.SetWallClock(platform::SimulatedWallClock(platform::WallClock().UtcNowTicks(), engineSeconds));
   int code = app::kScriptOk;
   if (frontEnd == app::FrontEnd::Terminal) {
     if (!StartFirstScene(engine, line.scene)) return app::kScriptError;
     code = app::RunTerminal(engine, unsaved);
   } else {
     if (!unsaved.empty()) std::cerr << "torvaline: " << unsaved << "\n";
-    // The wall clock starts at the real moment and then follows the simulated clock, so a
-    // script's `wait 3600` is an hour for the game's timers too.
-    const platform::WallClock real;
-    const int64_t now = real.UtcNowTicks();
-    auto clock = std::make_unique<platform::ManualWallClock>(now, real.UtcOffsetTicks(now));
-    clock->Follow([&engine] { return engine.time().time; });
-    engine.SetWallClock(std::move(clock));
     app::ScriptRunner runner(engine, std::cout, std::cerr);
     if (!StartFirstScene(engine, line.scene)) return app::kScriptError;
     if (frontEnd == app::FrontEnd::ScriptFile) code = runner.RunText(scriptText, *line.script);

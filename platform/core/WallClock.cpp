@@ -17,4 +17,11 @@ int64_t WallClock::UtcOffsetTicks(int64_t utcTicks) const {
   return static_cast<int64_t>(local.tm_gmtoff) * kTicksPerSecond;
 }
 
+std::unique_ptr<ManualWallClock> SimulatedWallClock(int64_t startUtcTicks, std::function<double()> seconds) {
+  const WallClock zone;
+  auto clock = std::make_unique<ManualWallClock>(startUtcTicks, zone.UtcOffsetTicks(startUtcTicks));
+  clock->Follow(std::move(seconds));
+  return clock;
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 // Moments are counted in 100-nanosecond ticks since 0001-01-01 00:00:00 (the calendar's tick).
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -40,5 +41,14 @@ class ManualWallClock : public WallClock {
   int64_t offset_;
   std::function<double()> follow_;
 };
+
+// Seconds since 1970-01-01 00:00:00 UTC that a wall clock can show: year 1 to year 9999.
+constexpr int64_t kEarliestUnixSeconds = -62'135'596'800;
+constexpr int64_t kLatestUnixSeconds = 253'402'300'799;
+constexpr int64_t UnixSecondsToTicks(int64_t seconds) { return kUnixEpochTicks + seconds * kTicksPerSecond; }
+
+// The clock of a simulated run: it starts at `startUtcTicks` in the local zone of that moment and
+// then runs with `seconds` (the engine's clock), so the game's timers follow the simulation.
+std::unique_ptr<ManualWallClock> SimulatedWallClock(int64_t startUtcTicks, std::function<double()> seconds);
 
 }  // namespace platform

@@ -9,7 +9,8 @@ using app::CommandLine;
 using app::FrontEnd;
 
 TEST(CommandLine, ReadsEveryPlayOptionInBothForms) {
-  auto r = app::ParseCommandLine({"--data-dir", "/d", "--script=run.txt", "--seed", "42", "--headless", "--scene", "Demo"});
+  auto r = app::ParseCommandLine({"--data-dir", "/d", "--script=run.txt", "--seed", "42", "--headless", "--scene", "Demo",
+                                  "--clock-start=-86400"});
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.line.mode, CommandLine::Mode::Play);
   EXPECT_EQ(r.line.dataDir, std::filesystem::path("/d"));
@@ -17,6 +18,7 @@ TEST(CommandLine, ReadsEveryPlayOptionInBothForms) {
   EXPECT_EQ(r.line.seed, 42u);
   EXPECT_TRUE(r.line.headless);
   EXPECT_EQ(r.line.scene, "Demo");
+  EXPECT_EQ(r.line.clockStart, -86400);
 }
 
 TEST(CommandLine, PrefsTakesItsWordsAndTheDataDirAnywhere) {
@@ -32,6 +34,9 @@ TEST(CommandLine, RefusesWhatItCannotRun) {
   const std::vector<std::vector<std::string>> bad = {
       {"--script"}, {"--data-dir"}, {"--data-dir="}, {"--seed", "x"}, {"--seed", "-1"}, {"--seed", "12ab"},
       {"--frobnicate"}, {"play"}, {"prefs"}, {"--seed", "3", "prefs", "list"}, {"--scene"}, {"--scene="},
+      // the wall clock counts from year 1 to year 9999
+      {"--clock-start"}, {"--clock-start", "noon"}, {"--clock-start", "1.5"}, {"--clock-start", "253402300800"},
+      {"--clock-start", "-62135596801"}, {"--clock-start", "0", "prefs", "list"},
   };
   for (const auto& args : bad) {
     auto r = app::ParseCommandLine(args);

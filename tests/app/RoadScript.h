@@ -33,10 +33,12 @@ inline std::string StoredPref(const std::filesystem::path& dataDir, const std::s
   return out;
 }
 
-// Plays the road's script on the data folder with seed `seed`.
+// Plays the road's script on the data folder with seed `seed`; `options` go on the command line
+// as they are (e.g. "--clock-start 1767225600").
 inline CommandResult PlayRoad(const std::string& name, const std::filesystem::path& dataDir, int seed = 1,
-                              int timeoutSeconds = 120) {
+                              int timeoutSeconds = 120, const std::string& options = "") {
   return RunCommand(ShellQuoted(TORVALINE_BINARY) + " --script " + ShellQuoted(RoadScriptPath(name).string()) +
-                        " --seed " + std::to_string(seed) + " --data-dir " + ShellQuoted(dataDir.string()),
+                        " --seed " + std::to_string(seed) + " --data-dir " + ShellQuoted(dataDir.string()) +
+                        (options.empty() ? "" : " " + options),
                     "", timeoutSeconds);
 }

@@ -16,6 +16,8 @@ TEST(ScriptParser, ReadsEveryCommand) {
   };
   const Case cases[] = {
       {"wait 1.5", ScriptVerb::Wait, "wait 1.5"},
+      {"follow 45", ScriptVerb::Follow, "follow 45"},
+      {"talk", ScriptVerb::Talk, "talk"},
       {"frames 3", ScriptVerb::Frames, "frames 3"},
       {"tap NEW GAME", ScriptVerb::Tap, "tap \"NEW GAME\""},
       {"tap \"  OK  \"", ScriptVerb::Tap, "tap \"  OK  \""},
