@@ -5,6 +5,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
+#include "platform/store/Settings.h"
 #include "progress/LoadSave.h"
 
 namespace Debug = platform::Debug;
@@ -55,6 +56,9 @@ void StadiumCompetitionInventory::SetPlace() {
   better.resize(StarArray::kCategories, 0);
   better[static_cast<size_t>(k)] = stars;
   auto item = databaseCompetition ? databaseCompetition->GetItem(carrier->competitionNumber) : nullptr;
+  // The stars and a first win's prize are stored together: a game killed between the two would
+  // keep the win and never pay it (an equal place pays nothing).
+  platform::Settings::Batch together(engine().settings());
   inventoryCompetition->AddItem(item ? item : slot->item, StarArray(std::move(better)));
   inventoryCompetition->Save();
   if (position == 1) CheckAward();

@@ -1,11 +1,14 @@
 #include "hub/Purchase.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "hub/HUDScript.h"
 #include "hub/MenuController.h"
 #include "hub/PopUp.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/store/Settings.h"
 #include "progress/LoadSave.h"
 
 namespace Debug = platform::Debug;
@@ -114,6 +117,10 @@ bool Offer(Object* owner, const Price& price, const std::string& header, const s
       return;
     }
     Payment payment(price);
+    // What the shop writes (its inventory, the record with the price taken) is stored together:
+    // a game killed in between loses the whole purchase, never only the payment or the goods.
+    std::optional<platform::Settings::Batch> together;
+    if (platform::Engine* engine = platform::Engine::TryGet()) together.emplace(engine->settings());
     if (onYes) onYes(payment);
   });
   return static_cast<bool>(openOffer);

@@ -13,7 +13,9 @@
 // asks, and its yes tests the price again when it runs (something may have spent meanwhile):
 // short then, the not-enough dialog and nothing else; enough, the caller's action runs with a
 // Payment that takes the price at most once and never drives the purse below zero. While one
-// purchase dialog is open no second one opens, so stacked dialogs never spend twice.
+// purchase dialog is open no second one opens, so stacked dialogs never spend twice. Whatever the
+// action stores is written as one batch of the settings: all of it, or nothing when the game dies
+// on the way.
 #include <functional>
 #include <string>
 

@@ -195,6 +195,8 @@ struct Settings::Impl {
   std::string whyNotPersistent;
   int writeErrors = 0;
   int walPages = 0;  // pages in the log after the last commit
+  int batchDepth = 0;       // live Batch objects
+  bool batchOpen = false;   // the outermost batch's transaction is open on the file
 
   ~Impl() { Close(); }
 
@@ -364,7 +366,7 @@ struct Settings::Impl {
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
     if (rc == SQLITE_DONE) {
-      if (walPages >= kCheckpointPages) Checkpoint();
+      if (walPages >= kCheckpointPages && !batchOpen) Checkpoint();
       return true;
     }
     ++writeErrors;
@@ -373,8 +375,30 @@ struct Settings::Impl {
     return false;
   }
 
+  void BeginBatch() {
+    if (batchDepth++ > 0 || !persistent || !upsert) return;
+    const int rc = Query("BEGIN IMMEDIATE");
+    batchOpen = rc == SQLITE_OK;
+    if (!batchOpen) Debug::LogError("Settings: could not begin a batch in " + where + " (" + Error(rc) +
+                                    "); its writes are stored one by one");
+  }
+
+  void EndBatch() {
+    if (batchDepth == 0 || --batchDepth > 0 || !batchOpen) return;
+    batchOpen = false;
+    const int rc = Query("COMMIT");
+    if (rc == SQLITE_OK) {
+      if (walPages >= kCheckpointPages) Checkpoint();
+      return;
+    }
+    ++writeErrors;
+    Debug::LogError("Settings: could not store a batch in " + where + " (" + Error(rc) +
+                    "); its changes hold for this run only");
+    if (sqlite3_get_autocommit(db) == 0) Query("ROLLBACK");
+  }
+
   void Checkpoint() {
-    if (!persistent || !db) return;
+    if (!persistent || !db || batchOpen) return;
     int logPages = 0, copied = 0;
     if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied) == SQLITE_OK &&
         copied == logPages)
@@ -532,6 +556,9 @@ bool Settings::IsPersistent() const { return impl_->persistent; }
 const std::string& Settings::WhyNotPersistent() const { return impl_->whyNotPersistent; }
 bool Settings::HoldsStoredValues() const { return impl_->holdsStored; }
 void Settings::Checkpoint() { impl_->Checkpoint(); }
+
+Settings::Batch::Batch(Settings& settings) : settings_(settings) { settings_.impl_->BeginBatch(); }
+Settings::Batch::~Batch() { settings_.impl_->EndBatch(); }
 const std::string& Settings::OpenReport() const { return impl_->openReport; }
 int Settings::WriteErrors() const { return impl_->writeErrors; }
 

@@ -60,6 +60,21 @@ class Settings {
   const std::string& OpenReport() const;
   // How many writes since opening did not reach the file.
   int WriteErrors() const;
+  // Writes made while a Batch lives reach the file together when the outermost batch ends, or
+  // none of them does (a process killed before the end loses the whole batch, never a part). So
+  // a purchase that writes an inventory and the record cannot be half stored. Reads see every
+  // write at once, as ever; a batch on a store that is not persistent changes nothing.
+  class Batch {
+   public:
+    explicit Batch(Settings& settings);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Settings& settings_;
+  };
+
   // Folds the write-ahead log into the file. Writes never do it (it costs two disk syncs); the
   // engine calls it when a scene loads, and closing the store does it too.
   void Checkpoint();

@@ -2,6 +2,8 @@
 // when yes is pressed, and dialogs that can never spend twice.
 #include "HubFixture.h"
 #include "hub/Purchase.h"
+#include "platform/core/Json.h"
+#include "platform/store/Settings.h"
 #include "platform/ui/Text.h"
 
 using platform::Destroy;
@@ -72,6 +74,27 @@ TEST_F(PurchaseTest, ExactlyThePriceIsEnoughAndAShortPurseGetsItsDialog) {
     EXPECT_EQ(hub().HudScriptObject->TextMoney->text, std::to_string(c.coinsAfter)) << "the HUD counts to the record";
     EXPECT_EQ(hub().HudScriptObject->TextDiamond->text, std::to_string(c.diamondsAfter));
   }
+}
+
+TEST_F(PurchaseTest, WhatTheYesStoresReachesTheFileTogether) {
+  // Another reader of the file (a later start of the game) sees the goods and the payment at once:
+  // a game killed between the two writes keeps neither.
+  const std::filesystem::path file = engine().settings().File();
+  std::string seenMidway = "unread";
+  ASSERT_TRUE(Purchase::Offer(shop, {Currency::Coins, 40}, "SHOP", "Buy it?", [&](Payment& pay) {
+    engine().settings().SetString("Goods", "bought");
+    seenMidway = platform::Settings(file, platform::Settings::Access::Inspect).GetString("Goods");
+    pay.Charge();
+    save().SaveGame();
+  }));
+  engine().Advance(0.5);
+  Tap("YES");
+  EXPECT_EQ(seenMidway, "");
+  const platform::Settings later(file, platform::Settings::Access::Inspect);
+  EXPECT_EQ(later.GetString("Goods"), "bought");
+  SaveData stored;
+  ASSERT_TRUE(platform::FromJsonText(later.GetString("GameData"), stored));
+  EXPECT_EQ(stored.Money, 60);
 }
 
 TEST_F(PurchaseTest, YesTestsThePriceAgainWhenItRuns) {
