@@ -1,8 +1,8 @@
-// Every example in the README runs as written. A `console` block is a session: "$ torvaline ..."
+// Every example in the README runs as written. A `console` block is a transcript: "$ torvaline ..."
 // lines run with the real binary, in one fresh folder for the whole file, and the lines under
 // each are what it prints (standard output, then standard error; a last line "..." stands for
 // the rest). "# exits N" after a command is its exit code (0 without it). A plain block right
-// below a line "`NAME`:" is a file the sessions use.
+// below a line "`NAME`:" is a file the transcripts use.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -50,7 +50,7 @@ struct Command {
   std::vector<std::string> shows;
 };
 
-std::vector<Command> Session(const Block& b) {
+std::vector<Command> Transcript(const Block& b) {
   std::vector<Command> commands;
   for (const std::string& l : b.lines) {
     if (l.rfind("$ ", 0) == 0) {
@@ -71,7 +71,7 @@ std::vector<Command> Session(const Block& b) {
 TEST(Readme, EveryConsoleExampleRunsAsWritten) {
   const std::string readme = ReadWhole(std::filesystem::path(TORVALINE_TEST_DIR) / ".." / "README.md");
   TempDir folder("torvaline-readme");
-  int sessions = 0;
+  int transcripts = 0;
   const std::vector<Block> blocks = Blocks(readme);
   for (const Block& b : blocks)
     if (!b.fileName.empty()) {
@@ -80,8 +80,8 @@ TEST(Readme, EveryConsoleExampleRunsAsWritten) {
     }
   for (const Block& b : blocks) {
     if (b.info != "console") continue;
-    ++sessions;
-    for (const Command& c : Session(b)) {
+    ++transcripts;
+    for (const Command& c : Transcript(b)) {
       ASSERT_EQ(c.line.rfind("torvaline ", 0), 0u) << "an example runs the game: " << c.line;
       const std::string shell = "cd " + ShellQuoted(folder.path().string()) + " && " + ShellQuoted(TORVALINE_BINARY) +
                                 c.line.substr(std::string("torvaline").size());
@@ -100,7 +100,7 @@ TEST(Readme, EveryConsoleExampleRunsAsWritten) {
       }
     }
   }
-  EXPECT_GT(sessions, 0) << "the README shows no console example";
+  EXPECT_GT(transcripts, 0) << "the README shows no console example";
 }
 
 }  // namespace
