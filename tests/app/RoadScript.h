@@ -4,10 +4,13 @@
 // it is what the script must print (its `pref`, `scene` and `screen` lines). A road test prepares
 // the save (with `prefs set` or by writing settings), plays the road, then checks the stored
 // settings it cares about.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
 #include "RunCommand.h"
+#include "platform/core/Json.h"
 
 inline std::filesystem::path RoadScriptPath(const std::string& name) {
   return std::filesystem::path(TORVALINE_TEST_DIR) / "scripts" / (name + ".txt");
@@ -31,6 +34,14 @@ inline std::string StoredPref(const std::filesystem::path& dataDir, const std::s
                         .out;
   if (!out.empty() && out.back() == '\n') out.pop_back();
   return out;
+}
+
+// The stored text of KEY read as a record of type T; text that does not read fails the test.
+template <class T>
+T StoredRecord(const std::filesystem::path& dataDir, const std::string& key) {
+  T stored;
+  EXPECT_TRUE(platform::FromJsonText(StoredPref(dataDir, key), stored)) << key;
+  return stored;
 }
 
 // Plays the road's script on the data folder with seed `seed`; `options` go on the command line

@@ -35,8 +35,7 @@ std::map<std::string, std::string> Worn(const std::string& recipe) {
 // The stored slot of an item by its catalogue ID; a slot with ID -1 when there is none.
 template <class Inventory>
 typename Inventory::SlotType StoredSlot(const std::filesystem::path& data, const std::string& key, int id) {
-  Inventory stored;
-  EXPECT_TRUE(platform::FromJsonText(StoredPref(data, key), stored)) << key;
+  const Inventory stored = StoredRecord<Inventory>(data, key);
   for (const auto& slot : stored.Container)
     if (slot.ID == id) return slot;
   typename Inventory::SlotType none;

@@ -13,15 +13,6 @@
 
 namespace torvaline {
 
-namespace {
-template <class Inventory>
-Inventory StoredInventory(const std::filesystem::path& data, const std::string& key) {
-  Inventory stored;
-  EXPECT_TRUE(platform::FromJsonText(StoredPref(data, key), stored)) << key;
-  return stored;
-}
-}  // namespace
-
 TEST(ShopsScript, FoodSupplementsAndAPoseFromAStoredRecord) {
   TempDir data("torvaline-shops-script");
   SaveData d = HubRoadRecord();
@@ -42,16 +33,16 @@ TEST(ShopsScript, FoodSupplementsAndAPoseFromAStoredRecord) {
   EXPECT_EQ(stored.NutritionProtein, 5);
 
   // Food 0 the banana, introduced by the cook; the rest unknown.
-  const auto foods = StoredInventory<FoodInventoryObject>(data.path(), "FoodInventory");
+  const auto foods = StoredRecord<FoodInventoryObject>(data.path(), "FoodInventory");
   ASSERT_EQ(foods.Container.size(), 1u);
   EXPECT_EQ(foods.Container[0].ID, 0);
   EXPECT_TRUE(foods.Container[0].owned);
   // The first visit's piece of protein and the pack's five.
-  const auto supplements = StoredInventory<NutritionInventoryObject>(data.path(), "NutritionInventory");
+  const auto supplements = StoredRecord<NutritionInventoryObject>(data.path(), "NutritionInventory");
   ASSERT_FALSE(supplements.Container.empty());
   EXPECT_EQ(supplements.Container[0].activeLevel, 6);
   // Pose 8, the front relaxed, unlocked; practising stored nothing else.
-  const auto poses = StoredInventory<PoseInventoryObject>(data.path(), "PoseInventory");
+  const auto poses = StoredRecord<PoseInventoryObject>(data.path(), "PoseInventory");
   ASSERT_EQ(poses.Container.size(), 10u);
   for (const auto& slot : poses.Container) {
     SCOPED_TRACE(slot.ID);
