@@ -2,8 +2,10 @@
 
 #include <charconv>
 
-#include "platform/core/WallClock.h"
 #include <string_view>
+
+#include "platform/core/Format.h"
+#include "platform/core/WallClock.h"
 
 namespace app {
 
@@ -50,8 +52,8 @@ const char* UsageText() {
          "  --headless      never start the terminal front end; read the script from stdin\n"
          "  --scene NAME    start with this scene instead of the game's first (\"Demo\": the demo)\n"
          "  --help, -h      this text\n"
-         "  prefs ...       inspect or edit the save without playing (exit 0 done, 1 no such key,\n"
-         "                  2 usage, 3 the save could not be used or written)\n"
+         "  prefs ...       inspect or edit the save without playing (exit 0 done, 1 no such key\n"
+         "                  or no save, 2 usage, 3 the save could not be used or written)\n"
          "The game's content is found through TORVALINE_ASSET_DIR, else beside the install prefix\n"
          "(<prefix>/share/torvaline/assets); without it the game does not start (exit 2).\n";
 }
@@ -122,7 +124,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       prefs = true;
       c.mode = CommandLine::Mode::Prefs;
     } else {
-      r.error = "unknown argument '" + arg + "'";
+      r.error = std::string(arg.starts_with("-") ? "unknown option '" : "unknown argument '") + arg + "'";
       return r;
     }
   }
@@ -132,6 +134,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   r.ok = true;
   return r;
+}
+
+std::string UsageErrorLine(const std::string& error) {
+  return "torvaline: " + platform::Format::ControlsEscaped(error) + "; see torvaline --help";
 }
 
 CommandLineResult ParseCommandLine(int argc, char** argv) {

@@ -32,6 +32,9 @@ struct CommandLineResult {
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
 CommandLineResult ParseCommandLine(int argc, char** argv);
 const char* UsageText();
+// What a command line the parser refused prints: one line naming the fault, e.g.
+// "torvaline: unknown option '--frobnicate'; see torvaline --help".
+std::string UsageErrorLine(const std::string& error);
 
 // How a play run is driven, from the options and whether stdin/stdout are terminals.
 enum class FrontEnd { Terminal, ScriptFile, ScriptStdin };

@@ -75,8 +75,19 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::filesystem:
   if (name == "set-float" && !(floatValue = ParseNumber<float>(args[2])))
     return Usage(err, JsonQuoted(args[2]) + " is not a finite number");
 
-  // Looking never changes anything: a damaged store is reported and left as it is.
+  // Looking never changes anything: a damaged store is reported and left as it is, and a missing
+  // one is said, with no folder or file made for it. A first `set` makes both.
   const bool inspect = name == "list" || name == "get";
+  if (!dataDir.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::exists(dataDir / "settings.db", ec) && !ec) {
+      if (inspect || name == "delete") {
+        err << "prefs: no save in " << platform::Format::ControlsEscaped(dataDir.string()) << '\n';
+        return 1;
+      }
+      std::filesystem::create_directories(dataDir, ec);  // a failure is the store's to report
+    }
+  }
   platform::Settings s(dataDir.empty() ? std::filesystem::path{} : dataDir / "settings.db",
                        inspect ? platform::Settings::Access::Inspect : platform::Settings::Access::Play);
   if (!s.OpenReport().empty()) err << "prefs: " << s.OpenReport() << '\n';

@@ -7,7 +7,8 @@
 //   get KEY             the value, raw (texts byte for byte), followed by one newline
 //   set KEY TEXT        stores a text; set-int KEY N and set-float KEY X store numbers
 //   delete KEY
-// Exit codes: 0 done, 1 no such key (get, delete), 2 usage error (a usage line goes to `err`),
+// Exit codes: 0 done, 1 no such key or no save at all (list, get, delete: nothing is created for
+// a missing save), 2 usage error (a usage line goes to `err`),
 // 3 the settings file could not be used or written (the reason goes to `err`).
 // `list` and `get` only read: a damaged or unreadable file is reported (exit 3) and left exactly as
 // it was; `set` and `delete` move a damaged file aside, as the game does.

@@ -104,8 +104,8 @@ std::string Usage(const VerbInfo& v) {
   std::string n = v.name;
   switch (v.shape) {
     case Shape::None: return n;
-    case Shape::Seconds: return n + " SECONDS";
-    case Shape::Count: return n + " N";
+    case Shape::Seconds: return n + " SECONDS, 0 to " + platform::Format::General(kMaxWaitSeconds) + " (a day)";
+    case Shape::Count: return n + " N, 0 to " + std::to_string(kMaxFrames) + " (a day of frames)";
     case Shape::Text: return n + (v.verb == ScriptVerb::Pref ? " KEY" : v.verb == ScriptVerb::Tap ? " LABEL" : " TEXT");
     case Shape::Point: return n + " X Y";
     case Shape::SideDirection: return n + " left|right up|down|left|right";

@@ -6,6 +6,7 @@
 
 #include "app/PlayerHands.h"
 #include "app/PrefsCommand.h"
+#include "app/ScriptReader.h"
 #include "platform/core/Format.h"
 #include "platform/store/Settings.h"
 
@@ -30,6 +31,13 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
   return text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? text.substr(kByteOrderMark.size()) : text;
 }
 
+// "NAME:LINE: message" with control characters escaped: the line may echo a hostile script's
+// bytes, which must not drive the reader's terminal.
+void ErrorLine(std::ostream& err, std::string_view name, int line, std::string_view message) {
+  err << platform::Format::ControlsEscaped(name) << ':' << line << ": " << platform::Format::ControlsEscaped(message)
+      << '\n';
+}
+
 void PrintBlock(std::ostream& out, const std::string& text) {
   out << text;
   if (!text.empty() && text.back() != '\n') out << '\n';
@@ -48,7 +56,7 @@ void ScriptRunner::ShowFirstFrame() {
 }
 
 int ScriptRunner::Fail(std::string_view name, const ScriptCommand& c, std::string_view message, bool showScreen) {
-  err_ << name << ':' << c.line << ": " << DescribeCommand(c) << ": " << message << '\n';
+  ErrorLine(err_, name, c.line, DescribeCommand(c) + ": " + std::string(message));
   if (showScreen) {
     err_ << "the screen shows:\n";
     PrintBlock(err_, ScreenText(engine_));
@@ -137,7 +145,7 @@ int ScriptRunner::RunText(std::string_view script, std::string_view name) {
     if (end == std::string_view::npos) end = script.size();
     ScriptParse p = ParseScriptLine(script.substr(pos, end - pos), ++lineNumber);
     if (p.kind == ScriptParse::Kind::Error) {
-      err_ << name << ':' << lineNumber << ": " << p.error << '\n';
+      ErrorLine(err_, name, lineNumber, p.error);
       return kScriptError;
     }
     if (p.kind == ScriptParse::Kind::Command) commands.push_back(std::move(p.command));
@@ -152,13 +160,20 @@ int ScriptRunner::RunText(std::string_view script, std::string_view name) {
 }
 
 int ScriptRunner::RunStream(std::istream& in, std::string_view name) {
+  ScriptReader reader(in);
   std::string text;
-  int lineNumber = 0;
-  while (!Stopped() && std::getline(in, text)) {
-    const std::string_view line = lineNumber == 0 ? WithoutByteOrderMark(text) : std::string_view(text);
-    ScriptParse p = ParseScriptLine(line, ++lineNumber);
+  while (!Stopped()) {
+    const ScriptReader::Status status = reader.Next(text);
+    if (status == ScriptReader::Status::End) break;
+    if (status != ScriptReader::Status::Line) {
+      ErrorLine(err_, name, reader.LineNumber(), reader.Problem(status));
+      return kScriptError;
+    }
+    const int lineNumber = reader.LineNumber();
+    const std::string_view line = lineNumber == 1 ? WithoutByteOrderMark(text) : std::string_view(text);
+    ScriptParse p = ParseScriptLine(line, lineNumber);
     if (p.kind == ScriptParse::Kind::Error) {
-      err_ << name << ':' << lineNumber << ": " << p.error << '\n';
+      ErrorLine(err_, name, lineNumber, p.error);
       return kScriptError;
     }
     if (p.kind != ScriptParse::Kind::Command) continue;

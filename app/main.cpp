@@ -7,17 +7,18 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include "app/AssetLocation.h"
 #include "app/Cli.h"
 #include "app/DemoScene.h"
 #include "app/PrefsCommand.h"
 #include "app/SaveNotice.h"
+#include "app/ScriptReader.h"
 #include "app/ScriptRunner.h"
 #include "app/Terminal.h"
 #include "platform/core/Assets.h"
 #include "platform/core/DataDir.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/WallClock.h"
@@ -33,7 +34,7 @@ bool StartFirstScene(platform::Engine& engine, const std::optional<std::string>&
   torvaline::RegisterScenes(engine);
   if (asked) {
     if (!engine.HasScene(*asked)) {
-      std::cerr << "torvaline: no scene named '" << *asked << "'\n";
+      std::cerr << "torvaline: no scene named '" << platform::Format::ControlsEscaped(*asked) << "'\n";
       return false;
     }
     engine.LoadSceneNow(*asked);
@@ -46,7 +47,8 @@ bool StartFirstScene(platform::Engine& engine, const std::optional<std::string>&
   return true;
 }
 
-// The script's text; false with the reason in `why` when it cannot be read (a folder included).
+// The script's text; false with the reason in `why` when it cannot be read (a folder included)
+// or is past the reader's bounds.
 bool ReadScript(const std::string& name, std::string& text, std::string& why) {
   std::error_code ec;
   if (std::filesystem::is_directory(name, ec)) {
@@ -58,21 +60,14 @@ bool ReadScript(const std::string& name, std::string& text, std::string& why) {
     why = std::filesystem::exists(name, ec) ? "it cannot be opened" : "no such file";
     return false;
   }
-  std::ostringstream s;
-  if (in.peek() != std::ifstream::traits_type::eof()) s << in.rdbuf();
-  if (in.bad()) {
-    why = "reading it failed";
-    return false;
-  }
-  text = s.str();
-  return true;
+  return app::ReadScriptText(in, text, why);
 }
 
 int Play(const app::CommandLine& line) {
   const app::FrontEnd frontEnd = app::ChooseFrontEnd(line, ::isatty(0) == 1, ::isatty(1) == 1);
   std::string scriptText, why;
   if (frontEnd == app::FrontEnd::ScriptFile && !ReadScript(*line.script, scriptText, why)) {
-    std::cerr << "torvaline: cannot read script '" << *line.script << "': " << why << "\n";
+    std::cerr << "torvaline: cannot read script '" << platform::Format::ControlsEscaped(*line.script) << "': " << why << "\n";
     return app::kScriptError;
   }
   // Without its content the game would start half-empty and could store a save that lost its
@@ -111,10 +106,10 @@ int Play(const app::CommandLine& line) {
     if (!StartFirstScene(engine, line.scene)) return app::kScriptError;
     if (frontEnd == app::FrontEnd::ScriptFile) code = runner.RunText(scriptText, *line.script);
     else if (::isatty(0) == 1) code = runner.RunStream(std::cin, "stdin");
+    else if (app::ReadScriptText(std::cin, scriptText, why)) code = runner.RunText(scriptText, "stdin");
     else {
-      std::ostringstream s;
-      s << std::cin.rdbuf();
-      code = runner.RunText(s.str(), "stdin");
+      std::cerr << "torvaline: cannot read the script on stdin: " << why << "\n";
+      code = app::kScriptError;
     }
   }
   if (!engine.QuitRequested()) engine.Quit();
@@ -127,7 +122,7 @@ int Play(const app::CommandLine& line) {
 int main(int argc, char** argv) {
   const app::CommandLineResult parsed = app::ParseCommandLine(argc, argv);
   if (!parsed.ok) {
-    std::cerr << "torvaline: " << parsed.error << "\n" << app::UsageText();
+    std::cerr << app::UsageErrorLine(parsed.error) << "\n";
     return 2;
   }
   switch (parsed.line.mode) {
@@ -135,7 +130,7 @@ int main(int argc, char** argv) {
       std::cout << app::UsageText();
       return 0;
     case app::CommandLine::Mode::Prefs:
-      return app::RunPrefsCommand(parsed.line.prefsArgs, platform::ResolveDataDir(parsed.line.dataDir), std::cout,
+      return app::RunPrefsCommand(parsed.line.prefsArgs, platform::FindDataDir(parsed.line.dataDir), std::cout,
                                   std::cerr);
     case app::CommandLine::Mode::Play:
       break;

@@ -40,12 +40,18 @@ std::filesystem::path Choose(const std::optional<std::filesystem::path>& flag) {
 
 }  // namespace
 
-std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& flag) {
+std::filesystem::path FindDataDir(const std::optional<std::filesystem::path>& flag) {
   std::error_code ec;
   std::filesystem::path dir = std::filesystem::absolute(Choose(flag), ec);
   if (ec) dir = Choose(flag);
   dir = dir.lexically_normal();
   if (!dir.has_filename() && dir != dir.root_path()) dir = dir.parent_path();  // "a/b/" -> "a/b"
+  return dir;
+}
+
+std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& flag) {
+  const std::filesystem::path dir = FindDataDir(flag);
+  std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) Debug::LogError("Data folder: could not create " + dir.string() + " (" + ec.message() + ")");
   return dir;

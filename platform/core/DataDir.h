@@ -10,5 +10,7 @@ namespace platform {
 // when unset). Empty values count as not given. The folder is created; a failure is logged and
 // the path still returned (the settings then live in memory). The result is absolute.
 std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>& flag);
+// The same folder without creating it (what only looks at a save must create nothing).
+std::filesystem::path FindDataDir(const std::optional<std::filesystem::path>& flag);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Cli.h"
+#include "RunCommand.h"
 
 namespace {
 
@@ -66,6 +67,29 @@ TEST(CommandLine, ChoosesTheFrontEnd) {
     EXPECT_EQ(app::ChooseFrontEnd(r.line, c.stdinTty, c.stdoutTty), c.expected)
         << (c.args.empty() ? "" : c.args[0]) << " " << c.stdinTty << c.stdoutTty;
   }
+}
+
+// A wrong option says what was wrong in one line and where the usage is, not the whole usage.
+TEST(CommandLine, AWrongOptionIsOneLineNamingIt) {
+  struct Case {
+    std::string args;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"--frobnicate", "torvaline: unknown option '--frobnicate'; see torvaline --help\n"},
+      {"play", "torvaline: unknown argument 'play'; see torvaline --help\n"},
+      {"--seed nine", "torvaline: --seed needs a whole number, not 'nine'; see torvaline --help\n"},
+      {"$'--\\e[2J'", "torvaline: unknown option '--\\u001b[2J'; see torvaline --help\n"},
+  };
+  for (const Case& c : cases) {
+    CommandResult r = RunCommand("bash -c " + ShellQuoted(ShellQuoted(TORVALINE_BINARY) + " " + c.args));
+    EXPECT_EQ(r.exitCode, 2) << c.args;
+    EXPECT_EQ(r.err, c.line) << c.args;
+    EXPECT_EQ(r.out, "") << c.args;
+  }
+  CommandResult help = RunCommand(ShellQuoted(TORVALINE_BINARY) + " --help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out, app::UsageText());
 }
 
 }  // namespace

@@ -210,4 +210,33 @@ TEST(PrefsCommandTest, AnUnusableFolderFailsWithoutPretending) {
   EXPECT_NE(err.str().find("kept in memory only"), std::string::npos) << err.str();
 }
 
+// Looking at a save that is not there creates nothing and says so; the first `set` makes it.
+TEST(PrefsCommandTest, AMissingSaveIsSaidAndNothingIsCreated) {
+  TempDir dir("torvaline-prefs");
+  const std::filesystem::path missing = dir / "no" / "such folder";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"list"}, {"get", "Music"}, {"delete", "Music"}}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunPrefsCommand(args, missing, out, err), 1) << args[0];
+    EXPECT_EQ(out.str(), "") << args[0];
+    EXPECT_EQ(err.str(), "prefs: no save in " + missing.string() + "\n") << args[0];
+    EXPECT_FALSE(std::filesystem::exists(dir / "no")) << args[0];
+  }
+  // The real binary, which finds the folder before the command runs.
+  CommandResult r = RunCommand(ShellQuoted(TORVALINE_BINARY) + " prefs list --data-dir " + ShellQuoted(missing.string()));
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("prefs: no save in "), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "no"));
+  // An empty folder holds no save either.
+  std::filesystem::create_directories(missing);
+  r = RunCommand(ShellQuoted(TORVALINE_BINARY) + " prefs list --data-dir " + ShellQuoted(missing.string()));
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_TRUE(std::filesystem::is_empty(missing));
+  std::filesystem::remove_all(dir / "no");
+  r = RunCommand(ShellQuoted(TORVALINE_BINARY) + " prefs set Music 0 --data-dir " + ShellQuoted(missing.string()));
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(missing / "settings.db"));
+}
+
 }  // namespace

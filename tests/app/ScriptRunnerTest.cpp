@@ -93,7 +93,9 @@ TEST_F(DemoScript, FailuresNameTheLineAndTheReason) {
       {"expect Count: 9", app::kScriptFailed, "test:1: expect \"Count: 9\": is not on the screen"},
       {"screen\nexpect-not PLUS", app::kScriptFailed, "test:2: expect-not \"PLUS\": is on the screen"},
       {"tap PLUS\nfly away\n", app::kScriptError, "test:2: unknown command 'fly'"},
-      {"wait soon", app::kScriptError, "test:1: bad arguments to 'wait' (usage: wait SECONDS)"},
+      {"wait soon", app::kScriptError, "test:1: bad arguments to 'wait' (usage: wait SECONDS, 0 to 86400 (a day))"},
+      {"wait 86400.5", app::kScriptError, "test:1: bad arguments to 'wait' (usage: wait SECONDS, 0 to 86400 (a day))"},
+      {"frames 5184001", app::kScriptError, "(usage: frames N, 0 to 5184000 (a day of frames))"},
   };
   for (const Case& c : cases) {
     err.str("");
@@ -130,6 +132,37 @@ TEST_F(DemoScript, LogEscapesControlCharacters) {
   platform::Debug::Log("name: Eve\x1b[2J\a\xc2\x9b!");
   EXPECT_EQ(Run("log\n"), app::kScriptOk);
   EXPECT_EQ(out.str(), "name: Eve\\u001b[2J\\u0007\\u009b!\n");
+}
+
+// An error line echoes the script's own bytes: their control characters are escaped, so a hostile
+// script cannot drive the terminal of whoever reads its errors.
+TEST_F(DemoScript, ErrorLinesEscapeTheScriptsControlCharacters) {
+  struct Case {
+    std::string script;
+    int code;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"tap \"\x1b[2J\x1b]0;owned\a\"", app::kScriptFailed, "tap \"\\u001b[2J\\u001b]0;owned\\u0007\": no control labelled"},
+      {std::string("fly\0away", 8), app::kScriptError, ":1: unknown command 'fly\\u0000away'"},
+      {"expect \"\xc2\x9b" "31m\"", app::kScriptFailed, "expect \"\\u009b31m\": is not on the screen"},
+  };
+  // The first line of what was said on `err`, which must hold no raw control character.
+  auto firstLine = [&](const std::string& shown) {
+    const std::string line = err.str().substr(0, err.str().find('\n'));
+    for (char raw : {'\x1b', '\a', '\0'}) EXPECT_EQ(line.find(raw), std::string::npos) << shown;
+    EXPECT_EQ(line.find("\xc2\x9b"), std::string::npos) << shown;
+    err.str("");
+    return line;
+  };
+  for (const Case& c : cases) {
+    err.str("");
+    EXPECT_EQ(Run(c.script), c.code) << c.shown;
+    EXPECT_NE(firstLine(c.shown).find(c.shown), std::string::npos);
+    std::istringstream in(c.script + "\n");
+    EXPECT_EQ(runner.RunStream(in, "stdin"), c.code) << c.shown;
+    EXPECT_NE(firstLine(c.shown).find(c.shown), std::string::npos);
+  }
 }
 
 // Editors that mark UTF-8 files start them with a byte-order mark; the first command still runs.
