@@ -285,16 +285,11 @@ bool TapLabel(Engine& engine, std::string_view label, std::string* why) {
         return Fail(why, {"\"", label, "\" is switched off"});
     return Fail(why, {"no control labelled \"", label, "\" on screen"});
   }
-  const ScreenItem* chosen = nullptr;
-  if (nth > 0) {
-    if (nth > static_cast<int>(found.size()))
-      return Fail(why, {"only ", std::to_string(found.size()), " controls labelled \"", found[0]->label, "\""});
-    chosen = found[nth - 1];
-  } else {
-    for (const ScreenItem* c : found)
-      if (c->pressable) chosen = c;
-    if (!chosen) chosen = found.back();
-  }
+  // A plain label is its first control, as `screen` numbers them: "OK" is "OK#1".
+  if (nth == 0) nth = 1;
+  if (nth > static_cast<int>(found.size()))
+    return Fail(why, {"only ", std::to_string(found.size()), " controls labelled \"", found[0]->label, "\""});
+  const ScreenItem* chosen = found[static_cast<size_t>(nth - 1)];
   if (!chosen->pressable) return Fail(why, {"\"", chosen->TapName(), "\" is ", chosen->whyNot});
   Input::Of(engine).Tap(chosen->center);
   return true;

@@ -76,7 +76,7 @@ ScreenModel DescribeScreen(Engine& engine);
 std::string ScreenModelToText(const ScreenModel& model);
 
 // Taps the control named `label` (exact, else ignoring case; "LABEL#n" picks the n-th such
-// control in draw order; otherwise the topmost one a person could press). False, with the
+// control in draw order, and a plain "LABEL" is "LABEL#1"). False, with the
 // reason in `why`, when no such control is visible, or it is not interactable or covered.
 bool TapLabel(Engine& engine, std::string_view label, std::string* why = nullptr);
 // A tap at a screen point through Input; true when an interactable control took it.

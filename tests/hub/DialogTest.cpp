@@ -78,7 +78,7 @@ TEST_F(HubFixture, DialogsStackNewestOnTopAndNoCloseOnlyTheTopOne) {
   hub().ShowPopUp("TOP", "t", [&] {});
   engine().Advance(0.5);
   EXPECT_EQ(engine().FindComponents<PopUp>().size(), 2u);
-  Tap("NO");
+  Tap("NO#2");  // the newer dialog's, drawn over the first
   EXPECT_FALSE(Shows("TOP"));
   EXPECT_TRUE(Shows("BOTTOM"));
   Tap("YES");

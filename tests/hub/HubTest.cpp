@@ -142,8 +142,8 @@ TEST_F(HubFixture, SoundToggleIsStoredAndReadBackByANewPanel) {
   Tap("SETTINGS");
   Tap("Sound");
   EXPECT_EQ(prefs().GetInt("Sound", 1), 0);
-  Tap("CLOSE");  // the settings panel
-  Tap("CLOSE");  // the home panel under it
+  Tap("CLOSE#2");  // the settings panel, over the home panel
+  Tap("CLOSE");    // the home panel
   Tap("MENU");
   Tap("SETTINGS");
   auto model = DescribeScreen(engine());

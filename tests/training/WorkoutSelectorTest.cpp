@@ -224,6 +224,21 @@ TEST_F(SelectorTest, SlotsTakePiecesFromTheInventoryAndGiveThemBackWhenEmptiedOr
   EXPECT_EQ(StoredPieces(), (std::vector<int>{0, 1, 2, 0}));
 }
 
+// A plain label is the first control of that label, as the screen numbers them: ADD fills the
+// slots from the first on.
+TEST_F(SelectorTest, APlainAddFillsTheFirstEmptySlot) {
+  StoreRecord(0, 250, 3, 100);
+  EnterHub();
+  SetPieces({3, 3, 3, 3});
+  OpenSelectorOn("SIT UPS");
+  const std::vector<const char*> picks = {"PROTEIN", "CREATINE", "ENERGY"};
+  for (size_t filled = 0; filled < picks.size(); ++filled) {
+    Pick("ADD", picks[filled]);
+    for (int slot = 0; slot < 3; ++slot)
+      EXPECT_EQ(SlotAt(slot).isNutrtionAdded, slot <= static_cast<int>(filled)) << "after " << picks[filled] << ", slot " << slot;
+  }
+}
+
 TEST_F(SelectorTest, OnePickerAtATimeFillingItsOwnSlotAndAStartKeepsThePiecesTaken) {
   StoreRecord(0, 250, 3, 100);
   EnterHub();

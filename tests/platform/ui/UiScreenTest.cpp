@@ -146,7 +146,9 @@ TEST(UiScreen, TapLabelPressesOnlyWhatAPersonCould) {
   EXPECT_EQ(why, "\"OK#1\" is covered by \"OKButton\"");
   EXPECT_FALSE(TapLabel(s.engine, "OK#3", &why));
   EXPECT_EQ(why, "only 2 controls labelled \"OK\"");
-  EXPECT_TRUE(TapLabel(s.engine, "OK", &why)) << why;  // the topmost
+  EXPECT_FALSE(TapLabel(s.engine, "OK", &why));  // a plain label is its first control
+  EXPECT_EQ(why, "\"OK#1\" is covered by \"OKButton\"");
+  EXPECT_TRUE(TapLabel(s.engine, "OK#2", &why)) << why;  // the topmost
   s.engine.Step(1.0f / 60);
   EXPECT_TRUE(DescribeScreen(s.engine).ShowsText("FIRST"));
   EXPECT_FALSE(DescribeScreen(s.engine).ShowsText("SECOND"));
