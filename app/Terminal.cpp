@@ -9,12 +9,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <thread>
 
 #include "app/LogTail.h"
 #include "app/PlayerHands.h"
 #include "app/SaveNotice.h"
+#include "app/TerminalFigures.h"
 #include "app/TerminalKeys.h"
 #include "app/TerminalLayout.h"
 #include "app/TerminalStatus.h"
@@ -58,6 +60,10 @@ class CursesScreen {
     nodelay(stdscr, TRUE);
     set_escdelay(25);
     curs_set(0);
+    if (has_colors() && start_color() == OK) {
+      use_default_colors();
+      colours_ = COLORS >= kPaletteColours;
+    }
     std::signal(SIGTERM, OnStopSignal);
     std::signal(SIGHUP, OnStopSignal);
     std::signal(SIGINT, OnStopSignal);
@@ -76,10 +82,51 @@ class CursesScreen {
   // False when the terminal type is unknown (TERM unset or without a description) or cannot
   // address its cursor.
   bool Open() const { return screen_ != nullptr; }
+  // Whether it shows the 256-colour palette the figures are drawn in.
+  bool Colours() const { return colours_; }
 
  private:
+  static constexpr int kPaletteColours = 256;
   SCREEN* screen_ = nullptr;
+  bool colours_ = false;
 };
+
+// Colour pairs for the figures' half blocks, made as they are first needed; 0 once the terminal
+// has no more (the cell is then drawn in its plain character).
+class ColourPairs {
+ public:
+  int PairFor(int foreground, int background) {
+    const auto key = std::make_pair(foreground, background);
+    if (auto it = pairs_.find(key); it != pairs_.end()) return it->second;
+    const int id = static_cast<int>(pairs_.size()) + 1;
+    if (id >= COLOR_PAIRS || id > SHRT_MAX || init_pair(static_cast<short>(id), static_cast<short>(foreground),
+                                                         static_cast<short>(background)) != OK)
+      return 0;
+    pairs_.emplace(key, id);
+    return id;
+  }
+
+ private:
+  std::map<std::pair<int, int>, int> pairs_;
+};
+
+void PaintFigures(const FigurePanel& panel, int width, ColourPairs& pairs) {
+  const int left = width - panel.width;
+  for (size_t r = 0; r < panel.cells.size(); ++r) {
+    const int y = panel.firstLine + static_cast<int>(r);
+    if (y >= LINES) break;
+    const platform::FigureCellRow& row = panel.cells[r];
+    for (size_t x = 0; x < row.size(); ++x) {
+      const platform::FigureCell& c = row[x];
+      const int pair = c.foreground < 0 && c.background < 0 ? 0 : pairs.PairFor(c.foreground, c.background);
+      attr_set(A_NORMAL, static_cast<short>(pair), nullptr);
+      const bool plain = pair == 0 && (c.foreground >= 0 || c.background >= 0);
+      const std::string glyph = plain ? std::string(1, panel.plain[r][x]) : std::string(c.glyph);
+      mvaddstr(y, left + static_cast<int>(x), glyph.c_str());
+    }
+  }
+  attr_set(A_NORMAL, 0, nullptr);
+}
 
 attr_t AttrOf(LineStyle s) {
   switch (s) {
@@ -111,7 +158,6 @@ void Paint(const std::vector<TerminalLine>& lines, int width) {
       for (; used < width; ++used) addch(' ');
     attrset(A_NORMAL);
   }
-  refresh();
 }
 
 class TerminalLoop {
@@ -145,7 +191,12 @@ class TerminalLoop {
       Describe();
       TerminalUiState& ui = page_ == Page::Screen ? ui_ : pageUi_;
       ui.status = status_.Showing(now_);
-      Paint(ComposeTerminal(view_, ui, COLS, LINES), COLS);
+      const FigurePanel& panel = page_ == Page::Screen ? figures_.Compose(engine_, COLS, LINES) : kNoPanel;
+      std::vector<TerminalLine> lines = ComposeTerminal(view_, ui, COLS, LINES, COLS - panel.width);
+      if (!screen.Colours()) PlaceFigurePanel(lines, panel, COLS);
+      Paint(lines, COLS);
+      if (screen.Colours()) PaintFigures(panel, COLS, pairs_);
+      refresh();
       std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
                                                       std::chrono::duration<double>(kFrameSeconds)));
     }
@@ -340,8 +391,12 @@ class TerminalLoop {
     input.TouchUp(kSliderTouchId, at);
   }
 
+  static inline const FigurePanel kNoPanel{};
+
   platform::Engine& engine_;
   const std::string startNotice_;
+  TerminalFigures figures_;
+  ColourPairs pairs_;
   TerminalView view_;
   TerminalUiState ui_;      // the game's screen
   TerminalUiState pageUi_;  // the key list or the log tail

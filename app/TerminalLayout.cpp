@@ -346,14 +346,16 @@ TerminalView TextView(const std::string& title, const std::vector<std::string>& 
   return view;
 }
 
-std::vector<TerminalLine> ComposeTerminal(const TerminalView& view, TerminalUiState& ui, int width, int height) {
+std::vector<TerminalLine> ComposeTerminal(const TerminalView& view, TerminalUiState& ui, int width, int height,
+                                          int bodyWidth) {
   std::vector<TerminalLine> out;
   width = std::max(width, 0);
+  bodyWidth = bodyWidth < 0 ? width : std::min(bodyWidth, width);
   if (height <= 0) return out;
   if (ui.selected >= static_cast<int>(view.controls.size())) ui.selected = -1;
 
   int selectedLine = -1;
-  const std::vector<TerminalLine> body = BodyLines(view, ui, width, selectedLine);
+  const std::vector<TerminalLine> body = BodyLines(view, ui, bodyWidth, selectedLine);
   const std::vector<std::string> legend = KeyLegend(width, height);
 
   out.push_back(Single(view.header, LineStyle::Header, width));

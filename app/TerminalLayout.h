@@ -65,8 +65,10 @@ struct TerminalUiState {
 };
 
 // Exactly `height` lines, none wider than `width` columns. Keeps the selected control in sight
-// (adjusting `ui.scroll`) and records the page size in `ui.page`.
-std::vector<TerminalLine> ComposeTerminal(const TerminalView& view, TerminalUiState& ui, int width, int height);
+// (adjusting `ui.scroll`) and records the page size in `ui.page`. The body's lines run to
+// `bodyWidth` columns when it is given (a panel beside them takes the rest).
+std::vector<TerminalLine> ComposeTerminal(const TerminalView& view, TerminalUiState& ui, int width, int height,
+                                          int bodyWidth = -1);
 void PageDown(TerminalUiState& ui);
 void PageUp(TerminalUiState& ui);
 

@@ -6,6 +6,7 @@
 #include "hub/MenuController.h"
 #include "hub/Purchase.h"
 #include "hub/Sounds.h"
+#include "platform/avatar/FigureScene.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -433,6 +434,7 @@ void menuShare::TakeSSAndShare() {
   // The picture is taken once this frame is over, without the HUD and the button.
   engine().EndOfFrame(this, [this, hudWasOn] {
     platform::Texture2D shot = platform::ScreenCapture::CaptureScreenshot(engine());
+    platform::PaintShownFigures(engine(), shot);  // the athlete in his pose
     const std::filesystem::path file = Application::TemporaryCachePath() / kShareFile;
     if (shot.width() <= 0 || shot.height() <= 0) {
       Debug::LogError("menuShare: the screen could not be captured; nothing shared");

@@ -239,26 +239,28 @@ Body Measure(const FigureLook& look, const StanceSpec& spec) {
   b.headRy = std::max(0.05f, (1 - p.neckY) * 0.52f);
   b.headRx = b.headRy * 0.76f;
   b.headCy = 1 - b.headRy;
-  b.neckHalf = 0.026f + 0.018f * m.Neck + 0.006f * S;
+  b.neckHalf = 0.026f + 0.018f * m.Neck + 0.012f * S;
   const float side = spec.side ? 0.82f : 1.0f;
-  b.chestHalf = (p.shoulderX + 0.045f * m.Back + 0.04f * m.Chest + 0.012f * S + 0.012f * F +
+  b.chestHalf = (p.shoulderX + 0.032f * m.Back + 0.03f * m.Chest + 0.03f * S + 0.012f * F +
                  spec.lats * (0.6f + m.Back)) * side;
-  b.waistHalf = std::max(0.04f, (0.062f + 0.05f * F + 0.01f * S + 0.006f * m.Abs + spec.waist) * side);
+  b.waistHalf = std::max(0.04f, (0.062f + 0.05f * F + 0.045f * S + 0.006f * m.Abs + spec.waist) * side);
   b.torsoBottom = p.hipY - 0.07f;
   b.torsoTop = p.shoulderY + 0.025f + spec.traps;
-  const float hips = (0.07f + 0.025f * F + 0.015f * m.Gluteus + 0.006f * S) * side;
+  const float hips = (0.07f + 0.025f * F + 0.015f * m.Gluteus + 0.012f * S) * side;
   b.knots = {{{b.torsoBottom, hips},
               {p.hipY + 0.01f, hips},
               {p.hipY + 0.09f, b.waistHalf},
               {p.shoulderY - 0.07f, b.chestHalf},
-              {p.shoulderY, (p.shoulderX + 0.008f + 0.03f * m.Shoulder + 0.01f * S) * side},
-              {b.torsoTop, b.neckHalf + 0.012f + 0.03f * m.Neck + 0.01f * S + spec.traps}}};
+              {p.shoulderY, (p.shoulderX + 0.008f + 0.03f * m.Shoulder + 0.025f * S) * side},
+              {b.torsoTop, b.neckHalf + 0.012f + 0.03f * m.Neck + 0.02f * S + spec.traps}}};
   b.definition = std::clamp(0.55f * m.MuscleTones + 0.25f * S + 0.35f * m.Abs - F + 0.1f, 0.0f, 1.0f);
   return b;
 }
 
 // Broad delts set the arms further out, and wide lats keep hanging arms off the body.
-Point ShoulderJoint(const Body& b) { return {b.p.shoulderX + 0.012f + 0.02f * b.m.Shoulder, b.p.shoulderY - 0.015f}; }
+Point ShoulderJoint(const Body& b) {
+  return {b.p.shoulderX + 0.012f + 0.02f * b.m.Shoulder + 0.012f * b.m.SWOLE, b.p.shoulderY - 0.015f};
+}
 constexpr float kHangingArm = 30;
 float Flare(const Body& b, const ArmHold& hold) {
   return hold.upper < kHangingArm && hold.upper > 0 ? 10 * std::max(0.0f, b.m.Back + b.m.SWOLE) * 0.5f : 0;
@@ -277,11 +279,11 @@ void AddArm(std::vector<Shape>& shapes, const Body& b, const ArmHold& hold, floa
   const bool farSide = hold.upperPart == Part::FarArm;
   if (!farSide)
     shapes.push_back(Ellipse(Part::Delt, X({p.shoulderX + 0.008f, p.shoulderY - 0.012f}),
-                             0.026f + 0.035f * m.Shoulder + 0.01f * S, 0.024f + 0.03f * m.Shoulder + 0.008f * S));
-  shapes.push_back(Limb(hold.upperPart, X(joint), X(elbow), 0.02f + 0.016f * m.Triceps + 0.008f * S + 0.006f * F,
-                        0.016f + 0.006f * S, 0.024f * m.Biceps * hold.peak + 0.01f * m.Triceps + 0.006f * S, 0.55f));
-  shapes.push_back(Limb(hold.forearmPart, X(elbow), X(wrist), 0.017f + 0.016f * m.Forearm + 0.004f * S,
-                        0.012f + 0.004f * m.Forearm, 0.006f * m.Forearm, 0.3f));
+                             0.026f + 0.026f * m.Shoulder + 0.022f * S, 0.024f + 0.022f * m.Shoulder + 0.018f * S));
+  shapes.push_back(Limb(hold.upperPart, X(joint), X(elbow), 0.023f + 0.016f * m.Triceps + 0.014f * S + 0.006f * F,
+                        0.017f + 0.008f * S, (0.005f + 0.018f * m.Biceps + 0.012f * S) * hold.peak + 0.01f * m.Triceps, 0.55f));
+  shapes.push_back(Limb(hold.forearmPart, X(elbow), X(wrist), 0.019f + 0.016f * m.Forearm + 0.01f * S,
+                        0.013f + 0.004f * m.Forearm, 0.003f + 0.006f * m.Forearm, 0.3f));
   if (bar) {
     shapes.push_back(Box(Part::Prop, X({0, fist.y - 0.008f}), X({0.33f, fist.y + 0.008f}), FigureMaterial::Bar));
     shapes.push_back(Box(Part::Prop, X({0.27f, fist.y - 0.04f}), X({0.31f, fist.y + 0.04f}), FigureMaterial::Plate));
@@ -299,10 +301,10 @@ void AddLeg(std::vector<Shape>& shapes, const Body& b, const LegHold& hold, floa
   const Point hip{p.hipX, p.hipY - 0.04f};
   const Point knee{p.hipX + hold.knee, p.kneeY + hold.lift};
   const Point ankle{p.hipX + hold.ankle, p.ankleY + hold.lift};
-  shapes.push_back(Limb(Part::Leg, X(hip), X(knee), 0.045f + 0.04f * m.Thigh + 0.012f * S + 0.016f * F,
-                        0.026f + 0.008f * m.Thigh, 0.018f * m.Thigh + 0.006f * S, 0.4f));
-  shapes.push_back(Limb(Part::Leg, X(knee), X(ankle), 0.025f + 0.006f * m.Calf, 0.015f,
-                        0.022f * m.Calf + 0.006f * S + 0.003f * F, 0.28f));
+  shapes.push_back(Limb(Part::Leg, X(hip), X(knee), 0.048f + 0.028f * m.Thigh + 0.026f * S + 0.016f * F,
+                        0.026f + 0.008f * m.Thigh + 0.006f * S, 0.018f * m.Thigh + 0.012f * S, 0.4f));
+  shapes.push_back(Limb(Part::Leg, X(knee), X(ankle), 0.026f + 0.006f * m.Calf, 0.016f,
+                        0.005f + 0.022f * m.Calf + 0.014f * S + 0.003f * F, 0.28f));
   const Point foot{ankle.x + 0.008f, std::max(0.022f, ankle.y - 0.03f)};
   shapes.push_back(Ellipse(Part::Leg, X(foot), 0.03f, 0.022f,
                            shoes == FigureShoes::Shoes ? FigureMaterial::Shoe : FigureMaterial::Skin));

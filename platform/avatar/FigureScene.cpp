@@ -4,10 +4,12 @@
 #include <map>
 
 #include "platform/avatar/Avatar.h"
+#include "platform/avatar/FigureText.h"
 #include "platform/core/Application.h"
 #include "platform/media/Animator.h"
 #include "platform/media/Camera.h"
 #include "platform/media/SkinnedMeshRenderer.h"
+#include "platform/media/Texture2D.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -44,6 +46,13 @@ std::optional<float> ScreenX(const Avatar& avatar, const Camera* camera) {
   }
   return std::nullopt;
 }
+
+// The picture's figures: drawn this many pixels tall, scaled to this share (percent) of the
+// picture's height at most, the line-up within this share of its width.
+constexpr int kPictureFigurePixels = 60;
+constexpr int kPictureHeightShare = 80;
+constexpr int kPictureWidthShare = 45;
+constexpr int kPictureMarginShare = 30;  // the margin: the picture's height over this
 
 }  // namespace
 
@@ -124,6 +133,24 @@ std::vector<ShownFigure> FiguresOnScreen(Engine& engine) {
   std::vector<ShownFigure> out;
   for (const auto& [x, a] : seen) out.push_back({Handle<Avatar>(a), FigureLookOf(*a), FigureStanceOf(*a)});
   return out;
+}
+
+void PaintShownFigures(Engine& engine, Texture2D& picture) {
+  const std::vector<ShownFigure> figures = FiguresOnScreen(engine);
+  if (figures.empty()) return;
+  const int n = static_cast<int>(figures.size());
+  // The figures stand in the right part of the picture, leaving the middle to the screen's texts.
+  const int margin = picture.height() / kPictureMarginShare;
+  const int pixels = kPictureFigurePixels;
+  const int width = FigureWidthFor(pixels);
+  int scale = (picture.height() - 2 * margin) * kPictureHeightShare / 100 / pixels;
+  while (scale > 1 && n * width * scale > picture.width() * kPictureWidthShare / 100) --scale;
+  if (scale < 1 || n * width * scale > picture.width() * kPictureWidthShare / 100) return;
+  for (int f = 0; f < n; ++f) {
+    const ShownFigure& shown = figures[static_cast<size_t>(f)];
+    const int x = picture.width() - margin - (n - f) * width * scale;
+    PaintFigure(picture, DrawFigure(shown.look, shown.stance, pixels), shown.look, x, margin, scale);
+  }
 }
 
 const FigureImage& FigureCache::Draw(size_t place, const FigureLook& look, FigureStance stance, int heightPixels) {

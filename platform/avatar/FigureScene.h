@@ -19,6 +19,7 @@ namespace platform {
 
 class Avatar;
 class Engine;
+class Texture2D;
 
 FigureLook FigureLookOf(const Avatar& avatar);
 // The stance of the state the avatar's animator (on its object) is in; Standing without one.
@@ -36,6 +37,10 @@ constexpr int kMaxShownFigures = 3;
 // The avatars a person sees now, left to right on the screen: built, not hidden, active, and
 // (when the scene has a main camera) in front of it with some of the body inside its view.
 std::vector<ShownFigure> FiguresOnScreen(Engine& engine);
+
+// Paints the figures on screen at the right of a picture of the screen (a shared screenshot),
+// side by side, standing on its lower edge; a picture too small for them is left as it is.
+void PaintShownFigures(Engine& engine, Texture2D& picture);
 
 // Keeps the last drawing of each place in a line-up and draws again only when its look, stance or
 // size changed.

@@ -9,6 +9,8 @@
 
 #include "ShopsFixture.h"
 #include "TempDir.h"
+#include "platform/avatar/Avatar.h"
+#include "platform/avatar/FigureScene.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/device/Share.h"
@@ -43,6 +45,14 @@ class PoseScreenTest : public ShopsFixture {
     prefs().SetInt("PoseDuma", 1);
     Tap("POSES");
     ASSERT_TRUE(Poses()) << Screen();
+  }
+  // The pose screen of a level-12 player, its shared pictures going to `cache`.
+  void OpenPosesSharingTo(const TempDir& cache) {
+    Application::SetTemporaryCachePath(cache.path());
+    platform::Share::ClearRequests();
+    Enter({.level = 12});
+    OpenPoses();
+    engine().Advance(1.1);
   }
   menuShare* Poses() {
     GameObject* g = hub().share.get();
@@ -259,13 +269,43 @@ TEST_F(PoseScreenTest, AShortPoseLeavesTheNextRoundsStripFullyShown) {
   EXPECT_EQ(TilesShown(), (std::vector<std::string>{"MoveLeftUp", "MoveRightQ"})) << Screen();
 }
 
+// The shared picture shows the athlete: the screen's own capture draws no body, so his skin in
+// the picture is his figure, standing in the right part of it.
+TEST_F(PoseScreenTest, TheSharedPictureHoldsTheAthletesFigure) {
+  TempDir cache("torvaline-share-figure");
+  OpenPosesSharingTo(cache);
+  Tap("SHARE", 0);
+  engine().Step(1.0f / 60);
+  ASSERT_EQ(platform::Share::Requests().size(), 1u);
+  auto png = platform::Texture2D::DecodePNG(ReadBytes(platform::Share::Requests()[0].file));
+  ASSERT_TRUE(png);
+  platform::Avatar* player = engine().FindObject("PlayerDCA")->GetComponent<platform::Avatar>();
+  const platform::FigureLook look = platform::FigureLookOf(*player);
+  const platform::Rgb24 skin = platform::Rgb24::From(look.skin);
+  // Pixels of his skin colour in the left and the right half of a picture.
+  auto skinPixels = [&skin](const platform::Texture2D& picture) {
+    std::pair<int, int> halves;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if (picture.GetPixel(x, y) == skin) ++(x < picture.width() / 2 ? halves.first : halves.second);
+    return halves;
+  };
+  const auto [left, right] = skinPixels(*png);
+  EXPECT_EQ(left, 0) << "the middle and the left keep the screen's texts";
+  EXPECT_GT(right, png->width() * png->height() / 200) << "a figure a person can see";
+  // With no body on screen the picture is the screen alone.
+  player->hide = true;
+  Tap("SHARE", 0.1);
+  ASSERT_EQ(platform::Share::Requests().size(), 2u);
+  auto bare = platform::Texture2D::DecodePNG(ReadBytes(platform::Share::Requests()[1].file));
+  ASSERT_TRUE(bare);
+  EXPECT_EQ(skinPixels(*bare), std::make_pair(0, 0));
+  Application::SetTemporaryCachePath({});
+}
+
 TEST_F(PoseScreenTest, AShareSendsTheScreenAsTorvalinePngWithThePlayerLevel) {
   TempDir cache("torvaline-share-cache");
-  Application::SetTemporaryCachePath(cache.path());
-  platform::Share::ClearRequests();
-  Enter({.level = 12});
-  OpenPoses();
-  engine().Advance(1.1);
+  OpenPosesSharingTo(cache);
   Tap("SHARE", 0);
   EXPECT_FALSE(hub().HUD->ActiveSelf()) << "the picture is taken without the HUD";
   EXPECT_FALSE(CanTap("SHARE")) << "and without the button";
