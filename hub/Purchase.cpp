@@ -21,8 +21,8 @@ namespace {
 
 constexpr const char* kNotEnoughCoins = "NOT ENOUGH COINS";
 constexpr const char* kNotEnoughDiamonds = "NOT ENOUGH DIAMONDS";
-constexpr const char* kCoinsLine = "Train to earn more coins!";
-constexpr const char* kDiamondsLine = "Train to earn more diamonds!";
+constexpr const char* kCoinsLine = "Earn coins in workouts and contests!";
+constexpr const char* kDiamondsLine = "Earn diamonds with EXCELLENT workouts, the free gift and first wins!";
 
 // The yes/no dialog of the offer in play; none once it has closed (yes or no).
 Handle<PopUp> openOffer;

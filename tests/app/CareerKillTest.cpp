@@ -104,8 +104,9 @@ struct Stored {
        frontRelaxed = false, stars = false, won = false;
 
   // Coins and diamonds with the prices of what they bought, less the prize of a stored win.
-  int Coins() const { return record.Money + 30 * pack + 10 * buzzCut + 40 * tShirt + 40 * tattoo - 150 * won; }
-  int Diamonds() const { return record.Diamond + frontDoubleBiceps + frontRelaxed; }
+  int Coins() const { return record.Money + 30 * pack + 10 * buzzCut + 40 * tShirt + 40 * tattoo; }
+  // The front relaxed pose is free; the first win pays 2 diamonds.
+  int Diamonds() const { return record.Diamond + frontDoubleBiceps - 2 * won; }
   std::vector<bool> Owned() const { return {pack, buzzCut, tShirt, tattoo, frontDoubleBiceps, frontRelaxed, stars, won}; }
 };
 

@@ -52,10 +52,11 @@ TEST(CareerScript, PlaysTheWholeCareerFromAFreshDataFolder) {
   SaveData record;
   ASSERT_TRUE(platform::FromJsonText(StoredPref(data.path(), "GameData"), record));
   EXPECT_EQ(record.Name, "Marcus");
-  // 100 to start, 92 from the three workouts, five purchases for 190, the first win's 150.
-  EXPECT_EQ(record.Money, 100 + 92 - (5 + 30 + 10 + 40 + 40) + 150);
-  // 1 to start, 6 from the workouts, 1 for each pose.
-  EXPECT_EQ(record.Diamond, 1 + 6 - 2);
+  // 100 to start, 92 from the three workouts, five purchases for 125.
+  EXPECT_EQ(record.Money, 100 + 92 - (5 + 30 + 10 + 40 + 40));
+  // 1 to start, 6 from the workouts, 1 for the front double biceps (the front relaxed is free),
+  // the first win's 2.
+  EXPECT_EQ(record.Diamond, 1 + 6 - 1 + 2);
   EXPECT_EQ(record.Energy, 100 - 15 - 15 - 5 + 15);
   std::vector<int> xp;
   for (const MuscleData& m : record.Muscles) xp.push_back(m.xp);

@@ -41,7 +41,7 @@ class CeremonyTest : public ContestFixture {
 };
 
 // Third, then second, then first place in Miami's men's physique: one star, two, three; the prize
-// (150 coins) at the first win only; a second win stores and pays nothing.
+// (2 diamonds) at the first win only; a second win stores and pays nothing.
 TEST_F(CeremonyTest, EachBetterPlaceStoresItsStarsAndOnlyTheFirstWinPays) {
   auto strongStrong = [](Opponent& a, Opponent& b) { Strong(a), Strong(b); };
   auto strongWeak = [](Opponent& a, Opponent& b) { Strong(a), Weak(b); };
@@ -51,16 +51,17 @@ TEST_F(CeremonyTest, EachBetterPlaceStoresItsStarsAndOnlyTheFirstWinPays) {
     int place;
     const char* text;
     const char* gradient;
-    int stars, money;
+    int stars, diamondsWon;
     bool prize;
   };
   const Row rows[] = {
-      {strongStrong, 3, "3rd Place", "Bronze", 1, 250, false},
-      {strongWeak, 2, "2nd Place", "Silver", 2, 250, false},
-      {weakWeak, 1, "1st Place", "Gold", 3, 400, true},
-      {weakWeak, 1, "1st Place", "Gold", 3, 400, false},
+      {strongStrong, 3, "3rd Place", "Bronze", 1, 0, false},
+      {strongWeak, 2, "2nd Place", "Silver", 2, 0, false},
+      {weakWeak, 1, "1st Place", "Gold", 3, 2, true},
+      {weakWeak, 1, "1st Place", "Gold", 3, 2, false},
   };
   ToContest();
+  const SaveData start = StoredRecord();
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text + std::string(r.prize ? " (prize)" : ""));
     if (&r != &rows[0]) AgainFromTheMap();
@@ -88,8 +89,9 @@ TEST_F(CeremonyTest, EachBetterPlaceStoresItsStarsAndOnlyTheFirstWinPays) {
     EXPECT_NEAR(t.TrophyPosPlayer->Position().z, t.TrophyCameraPos->Position().z, 1e-4f);
     UntilOk();
     EXPECT_EQ(StoredStars(0), (std::vector<int>{r.stars, 0, 0}));
-    EXPECT_EQ(StoredRecord().Money, r.money);
-    EXPECT_EQ(Shows("+150"), r.prize) << Screen();
+    EXPECT_EQ(StoredRecord().Money, start.Money);
+    EXPECT_EQ(StoredRecord().Diamond, start.Diamond + r.diamondsWon);
+    EXPECT_EQ(Shows("+2"), r.prize) << Screen();
     if (!r.prize && r.stars == 3) {
       EXPECT_EQ(prefs().GetString("CompetitionInventory"), storedBefore) << "an equal place stores nothing";
       EXPECT_EQ(prefs().GetString("GameData"), recordBefore);
@@ -116,8 +118,8 @@ TEST_F(CeremonyTest, ThePrizeIsStoredWithoutTheContestLookAndTheOkLeavesOnce) {
   Contest([](Opponent& a, Opponent& b) { Weak(a), Weak(b); });
   UntilOk();
   const SaveData after = StoredRecord();
-  EXPECT_EQ(after.Money, d.Money + 150);
-  EXPECT_EQ(after.Diamond, d.Diamond);
+  EXPECT_EQ(after.Money, d.Money);
+  EXPECT_EQ(after.Diamond, d.Diamond + 2);
   platform::AvatarRecipe stored;
   ASSERT_TRUE(platform::FromJsonText(after.recipe, stored));
   EXPECT_EQ(stored.slots.size(), look.slots.size());
@@ -127,8 +129,8 @@ TEST_F(CeremonyTest, ThePrizeIsStoredWithoutTheContestLookAndTheOkLeavesOnce) {
     EXPECT_TRUE(kept) << s.slot;
   }
   StadiumReward* reward = engine().FindComponent<StadiumReward>(true);
-  EXPECT_EQ(reward->TextReward->text, "+150");
-  EXPECT_EQ(reward->TextReward->GradientName(), "Coin");
+  EXPECT_EQ(reward->TextReward->text, "+2");
+  EXPECT_EQ(reward->TextReward->GradientName(), "Diamond");
   // Two taps in one frame leave once.
   platform::Log::ClearCaptured();
   ASSERT_TRUE(platform::TapLabel(engine(), "OK"));

@@ -49,8 +49,8 @@ TEST_F(CompetitionScreen, AThreeRoundCompetitionShowsEachRoundThenItsPosesThenTh
   EXPECT_EQ(Carrier()->competitionNumber, 2);
   EXPECT_TRUE(CanTap("ROUND >")) << "more than one round: the round arrows show";
   EXPECT_EQ(Judging(), kRound1);
-  EXPECT_TRUE(Shows("300"));
-  EXPECT_EQ(Comps().AwardImage->SpriteName(), "GFX/HUD/bar_coin");
+  EXPECT_TRUE(Shows("11"));
+  EXPECT_EQ(Comps().AwardImage->SpriteName(), "GFX/HUD/bar_diamond");
   Tap("NEXT");
   EXPECT_EQ(Judging(), kRound2);
   Tap("NEXT");

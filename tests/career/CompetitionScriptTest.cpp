@@ -28,7 +28,7 @@ TEST(CompetitionScript, FromTheMainScreenThroughAWonContestAndBackToTheHub) {
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, RoadExpectedOutput("competition"));
 
-  // The win stored three stars for Miami's men's physique and paid its 150 coins; every other
+  // The win stored three stars for Miami's men's physique and paid its 2 diamonds; every other
   // slot the map stored keeps zero stars.
   CompetitionInventoryObject stored;
   ASSERT_TRUE(platform::FromJsonText(StoredPref(data.path(), "CompetitionInventory"), stored));
@@ -37,8 +37,8 @@ TEST(CompetitionScript, FromTheMainScreenThroughAWonContestAndBackToTheHub) {
     EXPECT_EQ(slot.csillagok.values(), (std::vector<int>{slot.ID == 0 ? 3 : 0, 0, 0})) << slot.ID;
   SaveData after;
   ASSERT_TRUE(platform::FromJsonText(StoredPref(data.path(), "GameData"), after));
-  EXPECT_EQ(after.Money, 120 + 150);
-  EXPECT_EQ(after.Diamond, 2);
+  EXPECT_EQ(after.Money, 120);
+  EXPECT_EQ(after.Diamond, 2 + 2);
   platform::AvatarRecipe stillWorn;
   ASSERT_TRUE(platform::FromJsonText(after.recipe, stillWorn));
   bool shoes = false;

@@ -184,7 +184,7 @@ TEST_F(PoseScreenTest, TheCarouselWrapsOverEveryPose) {
   ASSERT_TRUE(Shows("FRONT DOUBLE BICEPS")) << Screen();
   Tap("<");
   EXPECT_TRUE(Shows("VACUUM")) << "before the first comes the last\n" << Screen();
-  EXPECT_TRUE(CanTap("UNLOCK FOR 6"));
+  EXPECT_TRUE(CanTap("UNLOCK FOR 5"));
   Tap(">");
   EXPECT_TRUE(Shows("FRONT DOUBLE BICEPS")) << Screen();
   Tap(">");

@@ -29,7 +29,7 @@ TEST(ShopsScript, FoodSupplementsAndAPoseFromAStoredRecord) {
   ASSERT_TRUE(platform::FromJsonText(StoredPref(data.path(), "GameData"), stored));
   EXPECT_EQ(stored.Money, 120 - 5 - 30) << "a banana and a pack of protein";
   EXPECT_EQ(stored.Energy, 100) << "60 + 15, then the free refill";
-  EXPECT_EQ(stored.Diamond, 0) << "the front relaxed pose";
+  EXPECT_EQ(stored.Diamond, 1) << "the front relaxed pose is free";
   EXPECT_EQ(stored.NutritionProtein, 5);
 
   // Food 0 the banana, introduced by the cook; the rest unknown.
