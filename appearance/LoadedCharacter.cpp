@@ -1,26 +1,23 @@
 #include "appearance/LoadedCharacter.h"
 
 #include "platform/core/Log.h"
-#include "progress/startup/Loading.h"
 
 namespace torvaline {
 
 namespace {
-// The live loading screen, or none with a line naming what was built.
-Loading* LiveLoading(const char* built) {
-  Loading* loading = Loading::instance.get();
-  if (!loading) platform::Debug::LogError(std::string("LoadedCharacter: ") + built + " was built but no loading screen is in play");
-  return loading;
+// Raises `built`, or logs a line naming what was built when nothing listens.
+void Raise(platform::Event<>& built, const char* what) {
+  if (built.ListenerCount() == 0) {
+    platform::Debug::LogError(std::string("LoadedCharacter: ") + what + " was built but no loading screen is in play");
+    return;
+  }
+  built.Invoke();
 }
 }  // namespace
 
-void LoadedCharacter::PlayerCreated() {
-  if (Loading* loading = LiveLoading("the player")) loading->PlayerCreated();
-}
+void LoadedCharacter::PlayerCreated() { Raise(PlayerBuilt, "the player"); }
 
-void LoadedCharacter::CharacterCreated() {
-  if (Loading* loading = LiveLoading("a trainer")) loading->OneCharacterLoaded();
-}
+void LoadedCharacter::CharacterCreated() { Raise(TrainerBuilt, "a trainer"); }
 
 void LoadedCharacter::ListenToPlayer(platform::Avatar& player) {
   player.CharacterCreated.AddListener(this, [this](platform::Avatar&) { PlayerCreated(); });

@@ -1,17 +1,22 @@
 #pragma once
-// Relays the hub avatars' built notices to the hub's loading screen: the player's to
-// Loading::PlayerCreated, each trainer's to Loading::OneCharacterLoaded. It holds no state and
-// counts nothing itself: every notice is relayed once.
+// Relays the hub avatars' built notices as two events: PlayerBuilt for the player's avatar,
+// TrainerBuilt for each counted trainer's. It holds no state and counts nothing itself: every
+// notice is raised once; one that nobody listens to is logged.
 //
 // Scene data: one component in the hub scene; bind the player's avatar with ListenToPlayer and each
-// counted trainer's with ListenToTrainer (or call the two methods from the notices directly).
+// counted trainer's with ListenToTrainer (or call the two methods from the notices directly). The
+// scene builder binds the two events to the loading screen.
 #include "platform/avatar/Avatar.h"
+#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 
 namespace torvaline {
 
 class LoadedCharacter : public platform::Component {
  public:
+  platform::Event<> PlayerBuilt;
+  platform::Event<> TrainerBuilt;
+
   void PlayerCreated();
   void CharacterCreated();
 

@@ -284,6 +284,9 @@ void AddLoadingScreen(Engine& engine, MenuController& hub) {
   loading->SzigetStartedPrefab = SzigetStarted::MakeTemplate();
   if (GameObject* screen = engine.Instantiate(Loading::MakeTemplate(), canvas)) loading->SetUp(*screen);
   LoadedCharacter* relay = loading->gameObject().AddComponent<LoadedCharacter>();
+  // The relay and the loading screen share one object, so the listeners end with both.
+  relay->PlayerBuilt.AddListener(loading, [loading] { loading->PlayerCreated(); });
+  relay->TrainerBuilt.AddListener(loading, [loading] { loading->OneCharacterLoaded(); });
   if (GameObject* player = hub.PlayerDCA.get())
     if (Avatar* avatar = player->GetComponent<Avatar>()) relay->ListenToPlayer(*avatar);
   for (const auto& trainer : hub.Trainers)

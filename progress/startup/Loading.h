@@ -10,7 +10,8 @@
 //
 // Scene data: SzigetStartedPrefab, StartGameObject (the start object that holds the cover, the bar
 // and the start button), LoadingSlider, ButtonStart, TextStart, BackroundImage. The player's and the
-// trainers' built notices reach PlayerCreated / OneCharacterLoaded through LoadedCharacter.
+// trainers' built notices reach PlayerCreated / OneCharacterLoaded through LoadedCharacter's
+// events, which the scene builder binds.
 #include <functional>
 #include <string>
 #include <vector>

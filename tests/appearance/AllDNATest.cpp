@@ -136,6 +136,7 @@ TEST_F(AllDnaTest, RelayPassesEachBuiltNoticeToTheLoadingScreen) {
   EXPECT_EQ(platform::Log::CountCaptured("no loading screen is in play"), 1) << "nothing to tell yet";
 
   auto* loading = engine.CreateObject("Loading")->AddComponent<Loading>();
+  relay->PlayerBuilt.AddListener(loading, [loading] { loading->PlayerCreated(); });
   Dressed player = MakeAvatar("Player");
   relay->ListenToPlayer(*player.avatar);
   engine.RunFrames(2);

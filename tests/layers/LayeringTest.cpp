@@ -33,9 +33,14 @@ constexpr std::string_view kDataModel = "progress";
 // which are not read here).
 constexpr std::string_view kScenes = "scenes";
 constexpr std::string_view kScenesUser = "app";
-// No include cycle among these folders (the platform's sub-folders among them).
-constexpr std::array<std::string_view, 5> kAcyclicGameFolders = {"progress", "progress/startup", "hub", "scenes",
-                                                                 "app"};
+// No include cycle among the folders (the platform's sub-folders and progress/startup/ among them),
+// except between these pairs, which the game's design has call each other both ways (docs/game.md
+// says why). Each pair is one node of the folder graph, so a cycle through a third folder is found.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kMutualFolders = {{
+    {"hub", "training"},
+    {"hub", "appearance"},
+    {"training", "appearance"},
+}};
 
 // ---------------------------------------------------------------- reading the tree
 
@@ -158,9 +163,21 @@ std::vector<std::string> Cycles(const Graph& graph) {
   return out;
 }
 
-bool InAcyclicSet(const std::string& folder) {
-  return PlatformLayer(folder) >= 0 ||
-         std::find(kAcyclicGameFolders.begin(), kAcyclicGameFolders.end(), folder) != kAcyclicGameFolders.end();
+// The folder graph's node of a folder: itself, or its mutual folders joined by "+" in name order.
+std::string NodeOf(const std::string& folder) {
+  std::set<std::string> group = {folder};
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const auto& [a, b] : kMutualFolders)
+      if (group.count(std::string(a)) != group.count(std::string(b))) {
+        group.insert(std::string(a));
+        group.insert(std::string(b));
+        grew = true;
+      }
+  }
+  std::string node;
+  for (const std::string& f : group) node += (node.empty() ? "" : "+") + f;
+  return node;
 }
 
 // Every break of the tree under `root`, one line each.
@@ -177,8 +194,8 @@ std::vector<std::string> LayerBreaks(const fs::path& root) {
   Graph folders, headers;
   for (const Include& inc : tree.includes) {
     if (std::string why = BreakOf(inc); !why.empty()) breaks.push_back(inc.Where() + " (" + why + ")");
-    const std::string a = FolderOf(inc.from), b = FolderOf(inc.to);
-    if (a != b && InAcyclicSet(a) && InAcyclicSet(b)) folders[a].emplace(b, &inc);
+    const std::string a = NodeOf(FolderOf(inc.from)), b = NodeOf(FolderOf(inc.to));
+    if (a != b) folders[a].emplace(b, &inc);
     if (IsHeader(inc.from) && IsHeader(inc.to) && inc.from != inc.to) headers[inc.from].emplace(inc.to, &inc);
   }
   for (const std::string& c : Cycles(folders)) breaks.push_back("folder cycle: " + c);
@@ -213,6 +230,11 @@ const std::vector<std::pair<std::string, std::string>> kSoundTree = {
     {"progress/startup/Loading.h", "#include \"progress/LoadSave.h\"\n"},
     {"app/main.cpp", "// the executable\n#include \"scenes/Scenes.h\"\n"},
     {"scenes/Scenes.h", ""},
+    // A mutual pair: the hub starts a workout, the workout returns to the hub.
+    {"hub/Workout.cpp", "#include \"training/MiniGame.h\"\n"},
+    {"training/MiniGame.h", "#include \"hub/MenuController.h\"\n"},
+    {"career/Stadium.cpp", "#include \"training/MiniGame.h\"\n#include \"services/Ads.h\"\n"},
+    {"services/Ads.h", "#include \"progress/LoadSave.h\"\n"},
 };
 
 void Write(const fs::path& root, const std::string& file, const std::string& text) {
@@ -247,7 +269,17 @@ TEST(Layers, EachKindOfBreakIsNamedByFileAndLine) {
        "header cycle: hub/A.h -> (hub/A.h:1) hub/B.h -> (hub/B.h:2) hub/A.h"},
       {"two folders including each other through sources",
        {{"hub/Home.cpp", "#include \"progress/startup/Loading.h\"\n"}},
-       "folder cycle: hub -> (hub/Home.cpp:1) progress/startup -> (progress/startup/Loading.cpp:1) hub"},
+       "folder cycle: appearance+hub+training -> (hub/Home.cpp:1) progress/startup -> "
+       "(progress/startup/Loading.cpp:1) appearance+hub+training"},
+      {"two feature folders including each other",
+       {{"services/Ads.cpp", "#include \"services/Ads.h\"\n#include \"career/Stadium.h\"\n"},
+        {"career/Stadium.h", ""}},
+       "folder cycle: career -> (career/Stadium.cpp:2) services -> (services/Ads.cpp:2) career"},
+      {"a cycle through a mutual pair and a third folder",
+       {{"appearance/Look.cpp", "#include \"career/Stadium.h\"\n"},
+        {"career/Stadium.h", ""}},
+       "folder cycle: appearance+hub+training -> (appearance/Look.cpp:1) career -> (career/Stadium.cpp:1) "
+       "appearance+hub+training"},
       {"a source file at the top of the platform",
        {{"platform/Stray.cpp", "#include \"platform/core/Log.h\"\n"}},
        "platform/Stray.cpp: a source file at the top of platform/, outside its layers"},
