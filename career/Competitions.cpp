@@ -18,6 +18,7 @@
 #include "platform/ui/UiTweens.h"
 #include "progress/CompetitionCategories.h"
 #include "progress/LoadSave.h"
+#include "progress/SettingKeys.h"
 
 using platform::Animator;
 using platform::Button;
@@ -48,7 +49,7 @@ void Competitions::Awake() {
 
 void Competitions::Start() {
   SetPlayerToComp();
-  if (engine().settings().GetInt("Music", 1) == 1) SetOn(Music, true);
+  if (Read(engine().settings(), SettingKeys::kMusic) == 1) SetOn(Music, true);
   if (databaseCompetition && inventoryCompetition)
     CheckCompetitionDatas(*databaseCompetition, *inventoryCompetition);
   else

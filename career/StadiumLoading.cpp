@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "progress/LoadSave.h"
+#include "progress/SettingKeys.h"
 
 namespace Debug = platform::Debug;
 using platform::GameObject;
@@ -77,8 +78,8 @@ void StadiumLoading::StartContest() {
   Debug::Log("Start");
   if (Stadium* stadium = StadiumObject.get()) stadium->StartStadium();
   platform::Settings& settings = engine().settings();
-  if (GameObject* sound = Sound.get(); sound && settings.GetInt("Sound", 1) == 1) sound->SetActive(true);
-  if (GameObject* music = Music.get(); music && settings.GetInt("Music", 1) == 1) music->SetActive(true);
+  if (GameObject* sound = Sound.get(); sound && Read(settings, SettingKeys::kSound) == 1) sound->SetActive(true);
+  if (GameObject* music = Music.get(); music && Read(settings, SettingKeys::kMusic) == 1) music->SetActive(true);
   platform::Destroy(&gameObject());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/media/Animator.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Image.h"
+#include "progress/SettingKeys.h"
 #include "progress/TalkData.h"
 
 using platform::Animator;
@@ -75,7 +76,7 @@ void Character::ShowPoseTalking() {
   }
   talk->ShowTalking(*this);
   RemoveOverlay(overlay);
-  engine().settings().SetInt("PoseDuma", 1);
+  Store(engine().settings(), SettingKeys::kPoseDuma, 1);
 }
 
 void Character::Hide() { SetHidden(true); }

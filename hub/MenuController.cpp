@@ -15,6 +15,7 @@
 #include "platform/store/Settings.h"
 #include "platform/tween/Tween.h"
 #include "progress/LoadSave.h"
+#include "progress/SettingKeys.h"
 
 using platform::CameraBrain;
 namespace Debug = platform::Debug;
@@ -164,7 +165,7 @@ void MenuController::ShowWorkoutSelectorMenu() {
 }
 
 void MenuController::ShowShare() {
-  if (engine().settings().GetInt("PoseDuma", 0) != 0) {
+  if (Read(engine().settings(), SettingKeys::kPoseDuma) != 0) {
     ShowPoseSelector();
     return;
   }
@@ -245,7 +246,7 @@ void MenuController::ShowLevelUp() {
 }
 
 void MenuController::ShowRateIt() {
-  if (engine().settings().GetInt("rated", 0) != 0) return;
+  if (Read(engine().settings(), SettingKeys::kRated) != 0) return;
   LoadSave* save = LoadSave::instance.get();
   int level = save ? save->characterLevel : 0;
   if (level == 2 || level == 5 || level == 10 || level == 15 || level == 20)
@@ -253,7 +254,7 @@ void MenuController::ShowRateIt() {
 }
 
 void MenuController::RateIt() {
-  engine().settings().SetInt("rated", 1);
+  Store(engine().settings(), SettingKeys::kRated, 1);
   Application::OpenURL("market://details?id=" + Application::Identifier());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/media/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
+#include "progress/SettingKeys.h"
 
 using platform::AudioSource;
 namespace Debug = platform::Debug;
@@ -19,8 +20,8 @@ void music::Start() {
   Settings& prefs = engine().settings();
   if (Sounds* s = Sounds::instance.get()) {
     s->music = audio;
-    s->SetMusicOnOff(prefs.GetInt("Music", 1));
-    if (MenuController::Live()) s->SetMirrorOnOff(prefs.GetInt("InsideGymMirror", 0));
+    s->SetMusicOnOff(Read(prefs, SettingKeys::kMusic));
+    if (MenuController::Live()) s->SetMirrorOnOff(Read(prefs, SettingKeys::kInsideGymMirror));
   }
   myMusic = LoadAllClips("SFX/Music");
   if (AudioSource* source = audio.get(); source && !myMusic.empty()) source->clip = myMusic.front();

@@ -4,6 +4,7 @@
 #include "platform/ui/Widgets.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/Settings.h"
+#include "progress/SettingKeys.h"
 
 namespace torvaline {
 
@@ -19,13 +20,13 @@ void Settings::Start() {
   auto set = [](Handle<Toggle>& t, bool on) {
     if (Toggle* toggle = t.get()) toggle->SetIsOn(on);
   };
-  set(toggleSound, prefs.GetInt("Sound", 1) == 1);
-  set(toggleMusic, prefs.GetInt("Music", 1) == 1);
-  quality = prefs.GetInt("Quality", 0);
+  set(toggleSound, Read(prefs, SettingKeys::kSound) == 1);
+  set(toggleMusic, Read(prefs, SettingKeys::kMusic) == 1);
+  quality = Read(prefs, SettingKeys::kQuality);
   set(toggleLow, quality == 0);
   set(toggleMedium, quality == 1);
   set(toggleHigh, quality == 2);
-  set(toggleInsideGymMirror, prefs.GetInt("InsideGymMirror", 0) == 1);
+  set(toggleInsideGymMirror, Read(prefs, SettingKeys::kInsideGymMirror) == 1);
 }
 
 void Settings::SetSound(bool _value) {

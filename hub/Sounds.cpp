@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/media/PlanarMirror.h"
 #include "platform/store/Settings.h"
+#include "progress/SettingKeys.h"
 
 using platform::Assets;
 using platform::AudioClip;
@@ -24,9 +25,9 @@ void Sounds::Start() {
   SetScreenOrientation();
   audio = GetComponent<AudioSource>();
   Settings& prefs = engine().settings();
-  SetSoundOnOff(prefs.GetInt("Sound", 1));
-  SetMusicOnOff(prefs.GetInt("Music", 1));
-  if (MenuController::Live()) SetMirrorOnOff(prefs.GetInt("InsideGymMirror", 0));
+  SetSoundOnOff(Read(prefs, SettingKeys::kSound));
+  SetMusicOnOff(Read(prefs, SettingKeys::kMusic));
+  if (MenuController::Live()) SetMirrorOnOff(Read(prefs, SettingKeys::kInsideGymMirror));
 }
 
 void Sounds::LoadDefaultClips() {
@@ -69,20 +70,20 @@ void Sounds::PlaySound(SoundType _soundType) {
 void Sounds::SetSoundOnOff(int _value) {
   bool on = _value == 1;
   if (AudioSource* source = audio.get()) source->volume = on ? 1.0f : 0.0f;
-  engine().settings().SetInt("Sound", on ? 1 : 0);
+  Store(engine().settings(), SettingKeys::kSound, on ? 1 : 0);
 }
 
 void Sounds::SetMusicOnOff(int _value) {
   bool on = _value == 1;
   if (AudioSource* source = music.get()) source->volume = on ? 1.0f : 0.0f;
-  engine().settings().SetInt("Music", on ? 1 : 0);
+  Store(engine().settings(), SettingKeys::kMusic, on ? 1 : 0);
 }
 
 void Sounds::SetMirrorOnOff(int _value) {
   MenuController* hub = MenuController::Live();
   if (!hub) return;
   bool on = _value != 0;
-  engine().settings().SetInt("InsideGymMirror", on ? 1 : 0);
+  Store(engine().settings(), SettingKeys::kInsideGymMirror, on ? 1 : 0);
   if (GameObject* mirror = hub->InsideGymMirror.get()) mirror->SetActive(on);
   for (PlanarMirror* effect : engine().FindComponents<PlanarMirror>(true)) effect->SetEnabled(on);
 }

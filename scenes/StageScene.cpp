@@ -19,6 +19,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Gestures.h"
 #include "platform/ui/Widgets.h"
+#include "progress/SettingKeys.h"
 #include "training/MiniGame.h"
 #include "training/TutorialSwipesClass.h"
 
@@ -96,7 +97,7 @@ StageLoader* AddLoader(Engine& engine) {
   AudioSource* music = g->AddComponent<AudioSource>();
   music->clip = platform::LoadClip(kStageMusic);
   music->playOnAwake = true;
-  music->mute = engine.settings().GetInt("Music", 1) == 0;
+  music->mute = Read(engine.settings(), SettingKeys::kMusic) == 0;
   music->SetEnabled(false);  // switched on when the cover is gone
   g->AddComponent<Timeline>();
   return loader;

@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "progress/SettingKeys.h"
 #include "training/EdzesEndStatistics.h"
 #include "training/HandleController.h"
 #include "training/MiniGameStartAnim.h"
@@ -161,7 +162,7 @@ void MiniGame::StartTraining(int _animNum, int _workoutNumber, int _weight,
     RectTransform::Of(*panel).sizeDelta = {static_cast<float>(moveCount) * kTileWidth + kPanelMargin, kPanelHeight};
 
   if (platform::AudioSource* a = audioSource.get())
-    a->volume = engine().settings().GetInt("Sound", 1) != 0 ? 1.0f : 0.0f;
+    a->volume = Read(engine().settings(), SettingKeys::kSound) != 0 ? 1.0f : 0.0f;
   Row.InitMoves(false);
   for (int band = 0; band < 3; ++band)
     if (!countdownSprites_[band]) countdownSprites_[band] = platform::Sprite::Named(kCountdownSprites[band]);
