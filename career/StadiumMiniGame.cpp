@@ -52,18 +52,11 @@ std::shared_ptr<const PoseObject> StadiumMiniGame::CurrentPose() const {
 float StadiumMiniGame::PlaySpeed(float animSpeed) { return animSpeed > 0 ? animSpeed : 1.0f; }
 
 StadiumMiniGame::Grade StadiumMiniGame::GradeOf(float share) const {
-  if (share >= repWhenLate) return kLate;
-  if (share >= repWhenGood) return kGood;
-  return kExcellent;
+  return static_cast<Grade>(torvaline::GradeOf(share, {repWhenGood, repWhenLate}));
 }
 
 const char* StadiumMiniGame::GradeWord(int grade) {
-  switch (grade) {
-    case kLate: return "LATE";
-    case kGood: return "GOOD";
-    case kExcellent: return "EXCELLENT";
-    default: return "";
-  }
+  return grade >= kLate && grade <= kExcellent ? torvaline::GradeWord(static_cast<MoveGrade>(grade)) : "";
 }
 
 // ---------------------------------------------------------------- set-up
@@ -188,8 +181,7 @@ void StadiumMiniGame::ShowMoves() {
 }
 
 void StadiumMiniGame::StartRepTimer(float) {
-  if (oneRepTime <= kFastPhaseFrom) onerepTimeMinus = kFastRepTimeMinus;  // for the rest of the contest
-  oneRepTime = std::max(oneRepTime - onerepTimeMinus, kMinSecondsPerMove);
+  ShrinkAllowance({kFastPhaseFrom, kFastRepTimeMinus, kMinSecondsPerMove}, oneRepTime, onerepTimeMinus);  // the slow step holds for the contest
   repTime = repSeconds = oneRepTime * static_cast<float>(moveCount);
   TweenRepTimer.Kill();  // one allowance at a time
   if (!canSwipe) return;  // the pose was finished during the fade-in: graded already

@@ -35,6 +35,7 @@
 #include "platform/tween/Tween.h"
 #include "progress/Inventory.h"
 #include "training/MoveRow.h"
+#include "training/MoveRules.h"
 #include "training/SwipeHandler.h"
 
 namespace platform {
@@ -53,7 +54,10 @@ class StadiumTrophys;
 
 class StadiumMiniGame : public StadiumContest, public MoveGame {
  public:
-  enum Grade { kLate = 0, kGood = 1, kExcellent = 2 };
+  // The grades as the round formulas index them (training/MoveRules.h).
+  using Grade = int;
+  static constexpr Grade kLate = static_cast<int>(MoveGrade::Late), kGood = static_cast<int>(MoveGrade::Good),
+                         kExcellent = static_cast<int>(MoveGrade::Excellent);
   static constexpr int kRoundCount = 3;  // rounds with a name and a formula
   static constexpr float kStartRepTime = 2.5f;
   static constexpr float kRepTimeMinus = 0.11f;

@@ -138,9 +138,7 @@ void StadiumMiniGame::PontozasOpponent2(int grade) {
 // ---------------------------------------------------------------- opponents
 
 StadiumMiniGame::Grade StadiumMiniGame::OpponentGrade(float r) {
-  if (r < kOpponentExcellentBelow) return kExcellent;
-  if (r < kOpponentGoodBelow) return kGood;
-  return kLate;
+  return static_cast<Grade>(torvaline::GradeOf(r, {kOpponentExcellentBelow, kOpponentGoodBelow}));
 }
 
 void StadiumMiniGame::StartOpponentTimer1(SetAnimatorOpponent* service) { StartOpponentTimer(1, service); }

@@ -47,6 +47,7 @@ constexpr int kXpTable[7][3] = {{3, 2, 1}, {5, 3, 2}, {7, 4, 3}, {10, 5, 3}, {14
 constexpr float kFirstOneRepTime = 2;
 constexpr float kFastPhaseFrom = 0.7f;  // seconds per move from which the decrement is 0.01
 constexpr float kFastDecrement = 0.01f;
+constexpr AllowanceSchedule kAllowance{kFastPhaseFrom, kFastDecrement, MiniGame::kMinSecondsPerMove};
 constexpr float kStartNormalizedTime = 0.5f;
 constexpr float kLiftBottom = -0.5f;
 constexpr float kCountdownLift = 0.1f;  // how far the countdown bends the lift's pose
@@ -72,20 +73,9 @@ void SetTextOn(const platform::Handle<Text>& h, bool on) {
 
 // ---------------------------------------------------------------- rules
 
-RepRating MiniGame::Rate(float repPercent) {
-  if (repPercent >= kRepWhenLate) return RepRating::Late;
-  if (repPercent >= kRepWhenGood) return RepRating::Good;
-  return RepRating::Excellent;
-}
+RepRating MiniGame::Rate(float repPercent) { return GradeOf(repPercent, kBands); }
 
-const char* MiniGame::RatingWord(RepRating r) {
-  switch (r) {
-    case RepRating::Excellent: return "EXCELLENT";
-    case RepRating::Good: return "GOOD";
-    case RepRating::Late: return "LATE";
-  }
-  return "";
-}
+const char* MiniGame::RatingWord(RepRating r) { return GradeWord(r); }
 
 bool MiniGame::XpPerMove(int weight, int out[3]) {
   if (weight < 0 || weight > 6) return false;
@@ -278,9 +268,8 @@ void MiniGame::StartGameTimer(float seconds) {
 }
 
 void MiniGame::StartRepTimer() {
-  if (oneRepTime_ <= kFastPhaseFrom) onerepTimeMinus_ = kFastDecrement;  // for the rest of the hub visit
   repTimerIsRun = true;
-  oneRepTime_ = std::max(oneRepTime_ - onerepTimeMinus_, kMinSecondsPerMove);
+  ShrinkAllowance(kAllowance, oneRepTime_, onerepTimeMinus_);  // the slow step holds for the rest of the hub visit
   repTime = repSeconds = oneRepTime_ * static_cast<float>(moveCount);
   countdownBand_ = -1;
   RepStep(repTime);
@@ -296,7 +285,8 @@ void MiniGame::RepStep(float seconds) {
   Image* timer = TimerImage.get();
   if (!timer) return;
   timer->SetFillAmount(repPercent);
-  int band = repPercent < kRepWhenGood ? 0 : repPercent < kRepWhenLate ? 1 : 2;
+  const RepRating r = Rate(repPercent);
+  const int band = r == RepRating::Excellent ? 0 : r == RepRating::Good ? 1 : 2;  // kCountdownSprites' order
   if (band == countdownBand_) return;
   countdownBand_ = band;
   timer->color = band == 0 ? kGreen : band == 1 ? kBlue : kRed;

@@ -32,6 +32,7 @@
 #include "progress/ItemObject.h"
 #include "training/MoveElement.h"
 #include "training/MoveRow.h"
+#include "training/MoveRules.h"
 #include "training/NutritionWorkoutSeletor.h"
 #include "training/SwipeHandler.h"
 
@@ -51,13 +52,15 @@ class MiniGameStartAnim;
 class SetAnimator;
 class TutorialSwipesClass;
 
-enum class RepRating { Excellent, Good, Late };
+// The workout's name for a repetition's grade (training/MoveRules.h).
+using RepRating = MoveGrade;
 
 class MiniGame : public platform::Component, public MoveGame {
  public:
   // Rating bands of the repetition countdown (share of it run when the last move is done).
   static constexpr float kRepWhenGood = 0.6f;
   static constexpr float kRepWhenLate = 0.8f;
+  static constexpr GradeBands kBands{kRepWhenGood, kRepWhenLate};
   // Seconds per move never fall below this, so a countdown never reaches zero length.
   static constexpr float kMinSecondsPerMove = 0.3f;
   // The moves panel: width per tile plus a margin, and its height.
