@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/core/Json.h"
 #include "progress/Inventory.h"
 #include "progress/LoadSave.h"

@@ -1,6 +1,6 @@
 #include "career/NameGenerator.h"
 
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Text.h"

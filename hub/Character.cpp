@@ -5,7 +5,7 @@
 #include "hub/Talking.h"
 #include "platform/scene/Engine.h"
 #include "platform/avatar/Avatar.h"
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/core/Log.h"
 #include "platform/media/Animator.h"
 #include "platform/store/Settings.h"

@@ -2,7 +2,7 @@
 
 #include "hub/MenuController.h"
 #include "platform/core/Application.h"
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/media/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/media/PlanarMirror.h"

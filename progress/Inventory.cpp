@@ -1,5 +1,8 @@
 #include "progress/Inventory.h"
 
+#include "platform/core/AssetLoad.h"
+#include "platform/core/Json.h"
+
 #include "platform/scene/Engine.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -72,5 +75,55 @@ StarArray CompetitionInventoryObject::GetCsillagok(const ItemRef& _item) {
   if (CompetitionInventorySlot* s = SlotOf(_item)) return s->csillagok;
   return StarArray();
 }
+
+template <class Derived, class Database, class Slot>
+const Database& InventoryObject<Derived, Database, Slot>::database() {
+  if (!database_) SetDatabase(platform::Assets::Load<Database>(static_cast<Derived&>(*this).DatabasePath()));
+  return *database_;
+}
+
+template <class Derived, class Database, class Slot>
+std::string InventoryObject<Derived, Database, Slot>::ToStoredText() const {
+  return platform::ToJsonText(static_cast<const Derived&>(*this), 4);
+}
+
+template <class Derived, class Database, class Slot>
+void InventoryObject<Derived, Database, Slot>::Load() {
+  database();
+  std::string text = inventory_detail::ReadStored(inventoryName);
+  if (text.empty()) return;
+  std::string error;
+  // Parsing comes first: a text that is not a JSON object changes nothing.
+  const std::string key = inventoryName;
+  const std::string catalogue = static_cast<Derived&>(*this).CatalogueName();
+  if (!platform::FromJsonText(text, static_cast<Derived&>(*this), &error)) {
+    inventory_detail::LogUnreadable(inventoryName, error);
+    return;
+  }
+  // Where the inventory is stored and which catalogue it reads are the content's: a stored text
+  // naming others (a corrupt or edited save) would send the next Save over another setting.
+  if (inventoryName != key) {
+    inventory_detail::LogRenamed(key, inventoryName);
+    inventoryName = key;
+  }
+  static_cast<Derived&>(*this).KeepCatalogueName(catalogue);
+  Relink();
+}
+
+
+// Each kind's stored form and catalogue loading, compiled here once.
+#define TORVALINE_INVENTORY_KIND(Derived, Database, Slot)                                      \
+  template const Database& InventoryObject<Derived, Database, Slot>::database();             \
+  template std::string InventoryObject<Derived, Database, Slot>::ToStoredText() const;       \
+  template void InventoryObject<Derived, Database, Slot>::Load();
+TORVALINE_INVENTORY_KIND(FoodInventoryObject, FoodDatabaseObject, FoodInventorySlot)
+TORVALINE_INVENTORY_KIND(NutritionInventoryObject, NutritionDatabaseObject, NutritionInventorySlot)
+TORVALINE_INVENTORY_KIND(HairInventoryObject, HairDatabaseObject, HairInventorySlot)
+TORVALINE_INVENTORY_KIND(TattooInventoryObject, TattooDatabaseObject, TattooInventorySlot)
+TORVALINE_INVENTORY_KIND(ClothInventoryObject, ClothDatabaseObject, ClothInventorySlot)
+TORVALINE_INVENTORY_KIND(PoseInventoryObject, PoseDatabaseObject, PoseInventorySlot)
+TORVALINE_INVENTORY_KIND(WorkoutInventoryObject, WorkoutDatabaseObject, WorkoutInventorySlot)
+TORVALINE_INVENTORY_KIND(CompetitionInventoryObject, CompetitionDatabaseObject, CompetitionInventorySlot)
+#undef TORVALINE_INVENTORY_KIND
 
 }  // namespace torvaline

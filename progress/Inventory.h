@@ -19,8 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Assets.h"
-#include "platform/core/Json.h"
 #include "progress/Catalogue.h"
 #include "progress/InventorySlots.h"
 
@@ -50,10 +48,7 @@ class InventoryObject {
 
   // The catalogue, loaded from its resource path on first use ("enabling" the inventory).
   // Enabling also links the slots that came with the inventory's asset (they hold only IDs).
-  const Database& database() {
-    if (!database_) SetDatabase(platform::Assets::Load<Database>(static_cast<Derived&>(*this).DatabasePath()));
-    return *database_;
-  }
+  const Database& database();
   void SetDatabase(std::shared_ptr<const Database> db) {
     database_ = db ? std::move(db) : std::make_shared<const Database>();
     for (size_t i = 0; i < Container.size(); ++i)
@@ -84,31 +79,13 @@ class InventoryObject {
   }
 
   // The stored form: indented JSON, members in declaration order.
-  std::string ToStoredText() const { return platform::ToJsonText(static_cast<const Derived&>(*this), 4); }
+  // (These two and database() are defined in progress/Inventory.cpp, for each kind below: the
+  // header reads no JSON.)
+  std::string ToStoredText() const;
   void Save() const { inventory_detail::WriteStored(inventoryName, ToStoredText(), "inventory"); }
   // Reads the stored setting; nothing stored (or unreadable text, which is logged) keeps the slots
   // in memory. Otherwise the stored members replace these and every slot is re-linked.
-  void Load() {
-    database();
-    std::string text = inventory_detail::ReadStored(inventoryName);
-    if (text.empty()) return;
-    std::string error;
-    // Parsing comes first: a text that is not a JSON object changes nothing.
-    const std::string key = inventoryName;
-    const std::string catalogue = static_cast<Derived&>(*this).CatalogueName();
-    if (!platform::FromJsonText(text, static_cast<Derived&>(*this), &error)) {
-      inventory_detail::LogUnreadable(inventoryName, error);
-      return;
-    }
-    // Where the inventory is stored and which catalogue it reads are the content's: a stored text
-    // naming others (a corrupt or edited save) would send the next Save over another setting.
-    if (inventoryName != key) {
-      inventory_detail::LogRenamed(key, inventoryName);
-      inventoryName = key;
-    }
-    static_cast<Derived&>(*this).KeepCatalogueName(catalogue);
-    Relink();
-  }
+  void Load();
   // Kinds whose catalogue is named in the stored text (the workout places) keep the content's.
   std::string CatalogueName() const { return ""; }
   void KeepCatalogueName(const std::string&) {}

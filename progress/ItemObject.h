@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Json.h"
 #include "platform/core/Math.h"
 
 namespace torvaline {

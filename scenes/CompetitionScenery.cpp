@@ -1,6 +1,6 @@
 #include "scenes/CompetitionScenery.h"
 
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/core/Log.h"
 #include "platform/media/Texture2D.h"
 #include "platform/ui/Sprite.h"

@@ -17,6 +17,7 @@
 #include "platform/avatar/Avatar.h"
 #include "platform/avatar/ColorTable.h"
 #include "platform/core/Assets.h"
+#include "platform/core/Json.h"
 #include "platform/media/Audio.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Widgets.h"

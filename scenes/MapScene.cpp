@@ -13,7 +13,7 @@
 #include "hub/BlackOverlay.h"
 #include "hub/PopUp.h"
 #include "hub/Sounds.h"
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/media/Animator.h"
 #include "platform/media/Audio.h"
 #include "platform/media/Camera.h"

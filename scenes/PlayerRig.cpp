@@ -7,7 +7,7 @@
 #include "appearance/SetCamPos.h"
 #include "platform/scene/Engine.h"
 #include "platform/media/Animator.h"
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/avatar/Avatar.h"
 #include "platform/media/OrbitCamera.h"
 #include "platform/media/VirtualCamera.h"

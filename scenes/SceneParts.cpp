@@ -1,6 +1,6 @@
 #include "scenes/SceneParts.h"
 
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/media/VirtualCamera.h"
 #include "platform/scene/Engine.h"
 #include "services/AdmobScript.h"

@@ -10,7 +10,7 @@
 #include "career/StadiumLoading.h"
 #include "platform/avatar/Avatar.h"
 #include "platform/avatar/AvatarRandomizer.h"
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/core/Log.h"
 #include "platform/media/Animator.h"
 #include "platform/media/Audio.h"

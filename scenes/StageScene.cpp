@@ -11,7 +11,7 @@
 #include "appearance/StageLoader.h"
 #include "platform/avatar/Avatar.h"
 #include "platform/avatar/ColorTable.h"
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/media/Animator.h"
 #include "platform/media/Audio.h"
 #include "platform/media/Timeline.h"

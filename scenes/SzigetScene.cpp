@@ -22,7 +22,7 @@
 #include "hub/Sounds.h"
 #include "hub/TalkEvents.h"
 #include "platform/ui/Widgets.h"
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/core/Log.h"
 #include "platform/media/Audio.h"
 #include "platform/avatar/Avatar.h"

@@ -1,6 +1,6 @@
 #include "platform/avatar/AvatarRace.h"
 
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 
 namespace platform {
 

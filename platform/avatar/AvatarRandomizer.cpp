@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/avatar/Avatar.h"
 #include "platform/avatar/ColorTable.h"
 #include "platform/scene/GameObject.h"

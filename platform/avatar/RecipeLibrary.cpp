@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 
 namespace platform {
 

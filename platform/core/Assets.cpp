@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+
 namespace platform {
 
 namespace {

@@ -2,6 +2,7 @@
 // Data assets by resource path: "Menu/Inventory/Items/Food/FoodDatabase" is the file
 // "<asset root>/Menu/Inventory/Items/Food/FoodDatabase.json". Each path loads once per run and
 // every caller shares that one instance, so identity comparisons between assets hold.
+// This header reads no JSON: loading a record needs platform/core/AssetLoad.h.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,8 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/core/Json.h"
-#include "platform/core/Log.h"
+#include "platform/core/JsonFwd.h"
 
 namespace platform {
 
@@ -27,7 +27,8 @@ class Assets {
   static std::vector<std::string> List(std::string_view folder);
 
   // The shared instance of the asset at `path`. A missing or malformed asset logs a line naming
-  // the file (and the member) and yields an empty asset, never none.
+  // the file (and the member) and yields an empty asset, never none. Defined in
+  // platform/core/AssetLoad.h, which the sources that load records include.
   template <class T>
   static std::shared_ptr<T> Load(std::string_view path);
   template <class T>
@@ -50,39 +51,5 @@ class Assets {
   static std::unordered_map<Key, std::shared_ptr<void>, KeyHash>& Cache();
   static void Remember(const void* asset, const std::string& path);
 };
-
-template <class T>
-std::shared_ptr<T> Assets::Load(std::string_view path) {
-  Key key{std::string(path), std::type_index(typeid(T))};
-  auto& cache = Cache();
-  if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<T>(it->second);
-  auto asset = std::make_shared<T>();
-  if (auto j = ReadJson(path)) {
-    std::vector<std::string> mismatches;
-    detail::jsonMismatches = &mismatches;
-    T loaded{};
-    bool ok = FromJson(*j, loaded);
-    detail::jsonMismatches = nullptr;
-    if (!ok) {
-      Debug::LogError("asset '" + key.path + "': not a JSON object; using an empty asset");
-    } else if (!mismatches.empty()) {
-      std::string names;
-      for (auto& m : mismatches) names += (names.empty() ? "" : ", ") + m;
-      Debug::LogError("asset '" + key.path + "': member(s) of the wrong type: " + names + "; using an empty asset");
-    } else {
-      *asset = std::move(loaded);
-    }
-  }
-  cache.emplace(key, asset);
-  Remember(asset.get(), key.path);
-  return asset;
-}
-
-template <class T>
-std::vector<std::shared_ptr<T>> Assets::LoadAll(std::string_view folder) {
-  std::vector<std::shared_ptr<T>> out;
-  for (auto& p : List(folder)) out.push_back(Load<T>(p));
-  return out;
-}
 
 }  // namespace platform

@@ -13,6 +13,8 @@
 // FromJsonText logs it, asset loading reports it. Nothing here throws to the caller.
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonFwd.h"
+
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -23,8 +25,6 @@
 #include <vector>
 
 namespace platform {
-
-using Json = nlohmann::ordered_json;
 
 template <class T>
 concept JsonRecord = requires(T& t) { t.Visit(std::declval<struct JsonProbe&>()); };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
 

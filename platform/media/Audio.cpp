@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/core/Log.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {

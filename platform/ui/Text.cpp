@@ -1,6 +1,6 @@
 #include "platform/ui/Text.h"
 
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 
 namespace platform {
 

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <functional>
 
+#include "platform/core/Json.h"
 #include "appearance/LoadStageCharacter.h"
 #include "appearance/PoseShowDown.h"
 #include "appearance/StageCharacterShine.h"

@@ -4,7 +4,7 @@
 #include "career/CompetitionMapItem.h"
 #include "career/Competitions.h"
 #include "career/CompetitionsMapItems.h"
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

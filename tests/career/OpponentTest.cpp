@@ -6,6 +6,7 @@
 #include <map>
 
 #include "CareerFixture.h"
+#include "platform/core/AssetLoad.h"
 #include "career/NameGenerator.h"
 #include "career/Opponent.h"
 #include "platform/avatar/Avatar.h"

@@ -16,7 +16,7 @@
 #include "career/NameGenerator.h"
 #include "platform/avatar/Avatar.h"
 #include "platform/avatar/AvatarRandomizer.h"
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/media/Animator.h"
 #include "platform/media/Audio.h"
 #include "platform/scene/Engine.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/Settings.h"
 #include "progress/Inventory.h"

@@ -2,6 +2,7 @@
 // notification, the draw, and collecting it through the main screen's head icon.
 #include <limits>
 
+#include "platform/core/Json.h"
 #include "hub/FreeGift.h"
 #include "hub/FreeGiftScreen.h"
 #include "hub/HeadIconItem.h"

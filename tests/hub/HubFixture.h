@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Json.h"
 #include "TempDir.h"
 #include "scenes/Scenes.h"
 #include "hub/HUDScript.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgressFixture.h"
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "progress/Inventory.h"
 
 namespace torvaline {

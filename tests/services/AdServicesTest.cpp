@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "hub/HubFixture.h"
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/device/Ads.h"
 #include "services/AdmobScript.h"
 #include "services/MenuAdController.h"

@@ -1,7 +1,7 @@
 // The workout start animation: the watch on the avatar's "StartAnim" state, the fade at 0.9, and
 // a first row that always comes, whatever the animator does.
 #include "MiniGameFixture.h"
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/media/Animator.h"
 #include "platform/media/AnimatorController.h"
 #include "training/MiniGameStartAnim.h"

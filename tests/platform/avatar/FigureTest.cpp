@@ -11,6 +11,7 @@
 #include "platform/avatar/Figure.h"
 #include "platform/avatar/FigureText.h"
 #include "platform/core/Assets.h"
+#include "platform/core/Json.h"
 #include "platform/media/Animator.h"
 #include "platform/media/Texture2D.h"
 #include "platform/scene/Engine.h"

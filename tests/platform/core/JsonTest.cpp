@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "platform/core/Assets.h"
+#include "platform/core/AssetLoad.h"
 #include "platform/core/Format.h"
 #include "platform/core/Json.h"
 #include "platform/core/Math.h"

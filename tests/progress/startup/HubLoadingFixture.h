@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Json.h"
 #include "hub/Character.h"
 #include "hub/HubFixture.h"
 #include "platform/avatar/Avatar.h"

@@ -3,6 +3,7 @@
 // return from the world map.
 #include <cmath>
 
+#include "platform/core/Json.h"
 #include "HubLoadingFixture.h"
 #include "app/RunCommand.h"
 #include "hub/Music.h"

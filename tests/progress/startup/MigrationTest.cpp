@@ -1,6 +1,7 @@
 // The hub loading's inventory set-up: the first run's starter supplements, the one-time move of
 // the earlier storage layout, and the catalogue sync that appends what an inventory lacks.
 #include "HubLoadingFixture.h"
+#include "platform/core/AssetLoad.h"
 
 using platform::Assets;
 using platform::Destroy;
