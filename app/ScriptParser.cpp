@@ -13,7 +13,7 @@ namespace app {
 namespace {
 
 // What follows a verb.
-enum class Shape { None, Seconds, Count, Text, Point, SideDirection, Side };
+enum class Shape { None, Seconds, Count, Text, Point, SideDirection, Side, Size };
 
 struct VerbInfo {
   const char* name;
@@ -32,6 +32,7 @@ constexpr std::array kVerbs{
     VerbInfo{"touch", ScriptVerb::Touch, Shape::Side},
     VerbInfo{"type", ScriptVerb::Type, Shape::Text},
     VerbInfo{"screen", ScriptVerb::Screen, Shape::None},
+    VerbInfo{"view", ScriptVerb::View, Shape::Size},
     VerbInfo{"expect", ScriptVerb::Expect, Shape::Text},
     VerbInfo{"expect-not", ScriptVerb::ExpectNot, Shape::Text},
     VerbInfo{"pref", ScriptVerb::Pref, Shape::Text},
@@ -43,6 +44,8 @@ constexpr std::array kVerbs{
 // A long wait is almost surely a typo (milliseconds for seconds); a day of game time is the cap.
 constexpr double kMaxWaitSeconds = 24 * 60 * 60;
 constexpr int kMaxFrames = 24 * 60 * 60 * 60;
+// A terminal the game can still lay out (the status line and one body line), up to a wall of screens.
+constexpr int kMinViewColumns = 10, kMinViewRows = 3, kMaxViewSide = 1000;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -84,6 +87,13 @@ bool ReadInt(std::string_view w, int& out) {
   return ec == std::errc() && end == w.data() + w.size();
 }
 
+// "COLUMNSxROWS", as in "80x24".
+bool ReadSize(std::string_view w, int& columns, int& rows) {
+  const size_t x = w.find('x');
+  return x != std::string_view::npos && ReadInt(w.substr(0, x), columns) && ReadInt(w.substr(x + 1), rows) &&
+         columns >= kMinViewColumns && columns <= kMaxViewSide && rows >= kMinViewRows && rows <= kMaxViewSide;
+}
+
 bool ReadSide(std::string_view w, ScriptSide& out) {
   if (w == "left") out = ScriptSide::Left;
   else if (w == "right") out = ScriptSide::Right;
@@ -110,6 +120,7 @@ std::string Usage(const VerbInfo& v) {
     case Shape::Point: return n + " X Y";
     case Shape::SideDirection: return n + " left|right up|down|left|right";
     case Shape::Side: return n + " left|right";
+    case Shape::Size: return n + " [COLUMNSxROWS]";
   }
   return n;
 }
@@ -146,6 +157,7 @@ std::string DescribeCommand(const ScriptCommand& c) {
       case Shape::Point: s += " " + platform::Format::General(c.x) + " " + platform::Format::General(c.y); break;
       case Shape::SideDirection: s += std::string(" ") + ScriptSideName(c.side) + " " + ScriptDirectionName(c.direction); break;
       case Shape::Side: s += std::string(" ") + ScriptSideName(c.side); break;
+      case Shape::Size: s += " " + std::to_string(c.columns) + "x" + std::to_string(c.rows); break;
     }
   }
   return s;
@@ -201,6 +213,9 @@ ScriptParse ParseScriptLine(std::string_view text, int lineNumber) {
       break;
     case Shape::Side:
       ok = words.size() == 1 && ReadSide(words[0], c.side);
+      break;
+    case Shape::Size:
+      ok = words.empty() || (words.size() == 1 && ReadSize(words[0], c.columns, c.rows));
       break;
   }
   if (!ok) {

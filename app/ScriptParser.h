@@ -8,11 +8,15 @@
 namespace app {
 
 enum class ScriptVerb {
-  Wait, Follow, Talk, Frames, Tap, TapAt, Swipe, Touch, Type, Screen, Expect, ExpectNot, Pref, Scene, Log, Quit
+  Wait, Follow, Talk, Frames, Tap, TapAt, Swipe, Touch, Type, Screen, View, Expect, ExpectNot, Pref, Scene, Log, Quit
 };
 
 enum class ScriptSide { Left, Right };
 enum class ScriptDirection { Up, Down, Left, Right };
+
+// The terminal size `view` draws at when the script names none.
+constexpr int kViewColumns = 100;
+constexpr int kViewRows = 30;
 
 struct ScriptCommand {
   int line = 0;
@@ -23,6 +27,7 @@ struct ScriptCommand {
   ScriptSide side = ScriptSide::Left;
   ScriptDirection direction = ScriptDirection::Up;
   std::string text;    // tap, type, expect, expect-not, pref
+  int columns = kViewColumns, rows = kViewRows;  // view: the terminal's size
 };
 
 struct ScriptParse {

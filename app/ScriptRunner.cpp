@@ -7,6 +7,7 @@
 #include "app/PlayerHands.h"
 #include "app/PrefsCommand.h"
 #include "app/ScriptReader.h"
+#include "app/TerminalLayout.h"
 #include "platform/core/Format.h"
 #include "platform/store/Settings.h"
 
@@ -111,6 +112,10 @@ int ScriptRunner::Perform(const ScriptCommand& c, std::string_view name) {
     case ScriptVerb::Type: return check(TypeIntoField(engine_, c.text));
     case ScriptVerb::Screen:
       PrintBlock(out_, ScreenText(engine_));
+      return kScriptOk;
+    case ScriptVerb::View:
+      PrintBlock(out_, LinesToText(ComposeTerminal(BuildTerminalView(platform::DescribeScreen(engine_)), viewUi_,
+                                                   c.columns, c.rows)));
       return kScriptOk;
     case ScriptVerb::Expect:
     case ScriptVerb::ExpectNot: {

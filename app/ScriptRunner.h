@@ -8,6 +8,7 @@
 #include "app/LogTail.h"
 #include "app/SaveNotice.h"
 #include "app/ScriptParser.h"
+#include "app/TerminalLayout.h"
 #include "platform/scene/Engine.h"
 
 namespace app {
@@ -44,6 +45,7 @@ class ScriptRunner {
   std::ostream& err_;
   LogTail log_;
   SaveWatch save_;  // a write that fails mid-run is reported on `err`
+  TerminalUiState viewUi_;  // what `view` draws keeps its page from one look to the next
   bool quit_ = false;
 };
 

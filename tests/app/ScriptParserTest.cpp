@@ -27,6 +27,8 @@ TEST(ScriptParser, ReadsEveryCommand) {
       {"touch right", ScriptVerb::Touch, "touch right"},
       {"type Árpád # 1", ScriptVerb::Type, "type \"Árpád # 1\""},
       {"screen", ScriptVerb::Screen, "screen"},
+      {"view", ScriptVerb::View, "view 100x30"},
+      {"view 80x24", ScriptVerb::View, "view 80x24"},
       {"expect Count: 1", ScriptVerb::Expect, "expect \"Count: 1\""},
       {"expect-not OK", ScriptVerb::ExpectNot, "expect-not \"OK\""},
       {"pref DemoCount", ScriptVerb::Pref, "pref \"DemoCount\""},
@@ -84,6 +86,12 @@ TEST(ScriptParser, ExplainsWhatIsWrong) {
       {"swipe left", "usage: swipe"},
       {"touch middle", "usage: touch left|right"},
       {"screen now", "usage: screen"},
+      {"view 80", "usage: view [COLUMNSxROWS]"},
+      {"view 80x", "usage: view [COLUMNSxROWS]"},
+      {"view 80 24", "usage: view [COLUMNSxROWS]"},
+      {"view 5x24", "usage: view [COLUMNSxROWS]"},
+      {"view 80x2", "usage: view [COLUMNSxROWS]"},
+      {"view 80x99999", "usage: view [COLUMNSxROWS]"},
       {"pref", "usage: pref KEY"},
   };
   for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include "DemoFixture.h"
 #include "RunCommand.h"
 #include "app/DemoScene.h"
+#include "app/TerminalLayout.h"
 #include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
@@ -116,6 +117,22 @@ TEST_F(DemoScript, TogglesSlidersAndTheNameFieldStoreWhatThePlayerSet) {
             app::kScriptOk)
       << err.str();
   EXPECT_EQ(out.str(), "DemoSound = 0\nDemoVolume = 1\nDemoName = \"Árpád \\\"the\\\" 2nd\"\n");
+}
+
+// `view` draws what the terminal would at that size: the title bar, numbered controls in player
+// words, the legend; no line wider than asked.
+TEST_F(DemoScript, ViewPrintsTheScreenAsTheTerminalDrawsIt) {
+  EXPECT_EQ(Run("tap PLUS\nview\nview 40x12\n"), app::kScriptOk) << err.str();
+  const std::string text = out.str();
+  std::vector<std::string> lines;
+  for (size_t at = 0, end; at < text.size(); at = end + 1) lines.push_back(text.substr(at, (end = text.find('\n', at)) - at));
+  ASSERT_EQ(lines.size(), 30u + 12u) << text;
+  EXPECT_EQ(lines[0].rfind("Torvaline", 0), 0u) << text;
+  EXPECT_EQ(lines[30].rfind("Torvaline", 0), 0u) << text;
+  EXPECT_NE(text.find("] PLUS"), std::string::npos) << text;
+  EXPECT_NE(text.find("Count: 1"), std::string::npos) << text;
+  EXPECT_NE(lines[29].find("q quit"), std::string::npos) << text;
+  for (size_t i = 30; i < lines.size(); ++i) EXPECT_LE(app::TextColumns(lines[i]), 40) << lines[i];
 }
 
 TEST_F(DemoScript, LogPrintsOnlyNewLinesAndQuitStops) {

@@ -15,7 +15,8 @@ constexpr int kMaxCommands = 64;
 
 bool Same(const app::ScriptCommand& a, const app::ScriptCommand& b) {
   return a.verb == b.verb && a.seconds == b.seconds && a.frames == b.frames && a.x == b.x && a.y == b.y &&
-         a.side == b.side && a.direction == b.direction && a.text == b.text;
+         a.side == b.side && a.direction == b.direction && a.text == b.text && a.columns == b.columns &&
+         a.rows == b.rows;
 }
 
 // The text survives its own description unless it ends in a quote pair the reader removes.
