@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAnimation.h"
 #include "platform/ui/UiTweens.h"
+#include "platform/ui/Widgets.h"
 #include "progress/ContentCheck.h"
 #include "progress/LoadSave.h"
 #include "training/Move.h"
@@ -431,10 +432,16 @@ void menuShare::TakeSSAndShare() {
   const bool hudWasOn = hud && hud->gameObject().ActiveSelf();
   if (hud) hud->gameObject().SetActive(false);
   SetOn(ShareButton, false);
-  // The picture is taken once this frame is over, without the HUD and the button.
+  // The picture is taken once this frame is over, without the HUD and the button, with the game's
+  // title and the level over it.
   engine().EndOfFrame(this, [this, hudWasOn] {
+    GameObject* caption = AddShareCaption();
     platform::Texture2D shot = platform::ScreenCapture::CaptureScreenshot(engine());
     platform::PaintShownFigures(engine(), shot);  // the athlete in his pose
+    if (caption) {
+      caption->SetActive(false);
+      platform::Destroy(caption);
+    }
     const std::filesystem::path file = Application::TemporaryCachePath() / kShareFile;
     if (shot.width() <= 0 || shot.height() <= 0) {
       Debug::LogError("menuShare: the screen could not be captured; nothing shared");
@@ -445,6 +452,17 @@ void menuShare::TakeSSAndShare() {
     }
     ShareFinished(hudWasOn);
   });
+}
+
+GameObject* menuShare::AddShareCaption() {
+  MenuController* hub = Hub();
+  GameObject* canvas = hub ? hub->MainCanvas.get() : nullptr;
+  if (!canvas) return nullptr;
+  GameObject* caption = platform::Widgets::Panel(*canvas, "ShareCaption", {0, 0}, {1920, 1080});
+  platform::Widgets::AddText(*caption, "ShareTitle", kShareTitle, kShareTitleAt, {1400, 140}, kShareTitleSize);
+  platform::Widgets::AddText(*caption, "ShareLevel", "LEVEL " + std::to_string(PlayerLevel()), kShareLevelAt,
+                             {800, 100}, kShareLevelSize);
+  return caption;
 }
 
 void menuShare::ShareFinished(bool hudWasOn) {

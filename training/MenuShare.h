@@ -43,6 +43,12 @@ class menuShare : public HubScreen, public MoveGame {
   static constexpr const char* kTitle = "POSING";
   static constexpr const char* kShareFile = "Torvaline.png";
   static constexpr const char* kShareSubject = "Torvaline - Be the champion";
+  // The shared picture's caption, over the pose: the game's title and the level.
+  static constexpr const char* kShareTitle = "Torvaline";
+  static constexpr platform::Vector2 kShareTitleAt{0, 400};
+  static constexpr float kShareTitleSize = 110;
+  static constexpr platform::Vector2 kShareLevelAt{0, 270};
+  static constexpr float kShareLevelSize = 70;
   static constexpr float kOpenBlendSeconds = 1;
   static constexpr float kShowMovesSeconds = 0.5f;
   static constexpr float kHideMovesSeconds = 1;
@@ -125,6 +131,8 @@ class menuShare : public HubScreen, public MoveGame {
   const std::vector<std::string>& CheersFor(int roundsLeft) const;
   void FadeStrip(float to, float seconds, bool linear);
   void ShareFinished(bool hudWasOn);
+  // The title and level the shared picture carries, made for the capture and destroyed after it.
+  platform::GameObject* AddShareCaption();
   // The switch on the hub's gesture component (the pose screen switches it on itself).
   static void GesturesOn();
 

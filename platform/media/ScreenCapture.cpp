@@ -8,6 +8,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/core/Log.h"
+#include "platform/media/Font.h"
 
 namespace platform {
 
@@ -50,6 +51,90 @@ bool InFill(const ScreenQuad& q, float u, float v) {
 
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+void Blend(float* d, Color c, float a) {
+  d[0] = c.r * a + d[0] * (1 - a);
+  d[1] = c.g * a + d[1] * (1 - a);
+  d[2] = c.b * a + d[2] * (1 - a);
+}
+
+// The text's lines: its own line breaks, then breaks at spaces so that each fits `width` pixels
+// where it can (a single word wider than that stays whole).
+std::vector<std::string> TextLines(const Font& font, const std::string& text, int pixelSize, float width) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line;
+    size_t word = start;
+    while (word < end) {
+      size_t space = text.find(' ', word);
+      if (space == std::string::npos || space > end) space = end;
+      const std::string piece = text.substr(word, space - word);
+      const std::string longer = line.empty() ? piece : line + " " + piece;
+      if (!line.empty() && font.Measure(longer, pixelSize) > width) {
+        lines.push_back(line);
+        line = piece;
+      } else {
+        line = longer;
+      }
+      word = space + 1;
+    }
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Where a text's lines sit in its box: 0 at the left (top), 0.5 centred, 1 at the right (bottom).
+Vector2 Placement(TextAlignment a) {
+  switch (a) {
+    case TextAlignment::TopLeft: return {0, 0};
+    case TextAlignment::Top: return {0.5f, 0};
+    case TextAlignment::TopRight: return {1, 0};
+    case TextAlignment::Left: return {0, 0.5f};
+    case TextAlignment::Center: return {0.5f, 0.5f};
+    case TextAlignment::Right: return {1, 0.5f};
+    case TextAlignment::BottomLeft: return {0, 1};
+    case TextAlignment::Bottom: return {0.5f, 1};
+    case TextAlignment::BottomRight: return {1, 1};
+  }
+  return {0.5f, 0.5f};
+}
+
+void DrawText(std::vector<float>& px, int width, int height, const ScreenQuad& q, float sx, float sy) {
+  const Font* font = Font::Default();
+  const int size = Mathf::RoundToInt(q.fontSize * sy);
+  if (!font || size <= 0) return;
+  const Rect b = q.frame.ScreenBounds();
+  const float boxLeft = b.x * sx, boxTop = (b.y + b.height) * sy, boxWidth = b.width * sx, boxHeight = b.height * sy;
+  std::vector<GlyphLine> lines;
+  int total = 0;
+  for (const std::string& l : TextLines(*font, q.text, size, boxWidth)) {
+    lines.push_back(font->Render(l, size));
+    total += lines.back().height;
+  }
+  const Vector2 place = Placement(q.alignment);
+  const float a = Mathf::Clamp01(q.color.a);
+  // Rows count down from the box's top: the image's rows count up from the bottom.
+  float rowTop = boxTop - (boxHeight - static_cast<float>(total)) * place.y;
+  for (const GlyphLine& g : lines) {
+    const int left = static_cast<int>(std::lround(boxLeft + (boxWidth - static_cast<float>(g.width)) * place.x));
+    const int top = static_cast<int>(std::lround(rowTop));
+    for (int row = 0; row < g.height; ++row) {
+      const int y = top - 1 - row;
+      if (y < 0 || y >= height) continue;
+      for (int col = 0; col < g.width; ++col) {
+        const int x = left + col;
+        const float cover = g.At(col, row);
+        if (x < 0 || x >= width || cover <= 0) continue;
+        Blend(&px[(static_cast<size_t>(y) * width + x) * 3], q.color, a * cover);
+      }
+    }
+    rowTop -= static_cast<float>(g.height);
+  }
+}
+
 }  // namespace
 
 namespace ScreenCapture {
@@ -57,7 +142,7 @@ namespace ScreenCapture {
 std::vector<ScreenQuad> CollectQuads(Engine& engine) {
   std::vector<ScreenQuad> out;
   for (const Canvas::Layer& layer : Canvas::DrawOrder(engine))
-    for (GameObject* g : layer.objects)
+    for (GameObject* g : layer.objects) {
       for (Image* img : g->GetComponents<Image>()) {
         if (!img->IsActiveAndEnabled()) continue;
         ScreenQuad q;
@@ -81,6 +166,18 @@ std::vector<ScreenQuad> CollectQuads(Engine& engine) {
         }
         if (q.color.a > 0) out.push_back(q);
       }
+      for (Text* t : g->GetComponents<Text>()) {
+        if (!t->IsActiveAndEnabled() || t->text.empty()) continue;
+        ScreenQuad q;
+        q.frame = RectTransform::FrameOf(*g);
+        q.color = t->gradientPreset() ? t->gradientPreset()->topLeft : t->color;
+        q.color.a = Mathf::Clamp01(t->EffectiveAlpha() * (t->gradientPreset() ? q.color.a : 1.0f));
+        q.text = t->text;
+        q.fontSize = t->fontSize;
+        q.alignment = t->alignment;
+        if (q.color.a > 0) out.push_back(std::move(q));
+      }
+    }
   return out;
 }
 
@@ -97,6 +194,10 @@ Texture2D Raster(const std::vector<ScreenQuad>& quads, int width, int height, Co
   const float sx = tex.width() / Application::kReferenceWidth;
   const float sy = tex.height() / Application::kReferenceHeight;
   for (const ScreenQuad& q : quads) {
+    if (!q.text.empty()) {
+      DrawText(px, tex.width(), tex.height(), q, sx, sy);
+      continue;
+    }
     UiMatrix inv;
     if (q.frame.local.width <= 0 || q.frame.local.height <= 0 || !q.frame.toScreen.Invert(inv)) continue;
     const float a = Mathf::Clamp01(q.color.a);
@@ -113,10 +214,7 @@ Texture2D Raster(const std::vector<ScreenQuad>& quads, int width, int height, Co
         Vector2 p = inv.Apply({(x + 0.5f) / sx, (y + 0.5f) / sy});
         if (p.x < l.x || p.x >= l.x + l.width || p.y < l.y || p.y >= l.y + l.height) continue;
         if (!InFill(q, (p.x - l.x) / l.width, (p.y - l.y) / l.height)) continue;
-        float* d = &px[(static_cast<size_t>(y) * tex.width() + x) * 3];
-        d[0] = q.color.r * a + d[0] * (1 - a);
-        d[1] = q.color.g * a + d[1] * (1 - a);
-        d[2] = q.color.b * a + d[2] * (1 - a);
+        Blend(&px[(static_cast<size_t>(y) * tex.width() + x) * 3], q.color, a);
       }
   }
   for (int y = 0; y < tex.height(); ++y)

@@ -18,6 +18,7 @@
 #include "platform/media/Texture2D.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Gestures.h"
+#include "platform/ui/ScreenModel.h"
 #include "platform/ui/Text.h"
 #include "training/MenuShare.h"
 
@@ -335,6 +336,45 @@ TEST_F(PoseScreenTest, AShareSendsTheScreenAsTorvalinePngWithThePlayerLevel) {
   EXPECT_EQ(platform::Share::Requests().size(), 2u);
   EXPECT_TRUE(hub().HUD->ActiveSelf());
   EXPECT_TRUE(CanTap("SHARE"));
+  Application::SetTemporaryCachePath({});
+}
+
+// The picture carries what the screen says: the pose's name, and the game's title and the level
+// over it, drawn in letters (neither black nor one filled block where each text stands).
+TEST_F(PoseScreenTest, TheSharedPictureShowsThePoseNameTheTitleAndTheLevelInLetters) {
+  TempDir cache("torvaline-share-letters");
+  Application::SetTemporaryCachePath(cache.path());
+  platform::Share::ClearRequests();
+  Enter({.level = 12});
+  OpenPoses();
+  engine().Advance(1.1);
+  const platform::ScreenModel before = platform::DescribeScreen(engine());
+  Tap("SHARE", 0);
+  engine().Step(1.0f / 60);
+  ASSERT_EQ(platform::Share::Requests().size(), 1u);
+  auto png = platform::Texture2D::DecodePNG(ReadBytes(platform::Share::Requests()[0].file));
+  ASSERT_TRUE(png);
+  const float scale = static_cast<float>(png->width()) / Application::kReferenceWidth;
+  // The share of lit pixels in a reference-screen box.
+  auto litShare = [&](platform::Rect box) {
+    int lit = 0, all = 0;
+    for (int y = static_cast<int>(box.y * scale); y < static_cast<int>((box.y + box.height) * scale); ++y)
+      for (int x = static_cast<int>(box.x * scale); x < static_cast<int>((box.x + box.width) * scale); ++x, ++all)
+        lit += png->GetPixel(x, y) != platform::Rgb24{} ? 1 : 0;
+    return all ? static_cast<float>(lit) / static_cast<float>(all) : 0.0f;
+  };
+  const platform::ScreenItem* name = nullptr;
+  for (const platform::ScreenItem* i : before.Items())
+    if (i->kind == platform::ScreenItemKind::Text && i->label == "FRONT DOUBLE BICEPS") name = i;
+  ASSERT_NE(name, nullptr) << Screen();
+  const platform::Rect title{960 - 400, 540 + menuShare::kShareTitleAt.y - 60, 800, 120};
+  const platform::Rect level{960 - 200, 540 + menuShare::kShareLevelAt.y - 40, 400, 80};
+  for (const auto& [what, box] : {std::pair{"pose name", name->rect}, std::pair{"title", title}, std::pair{"level", level}}) {
+    const float share = litShare(box);
+    EXPECT_GT(share, 0.05f) << what;
+    EXPECT_LT(share, 0.7f) << what << ": letters, not a filled block";
+  }
+  EXPECT_FALSE(engine().FindObject("ShareCaption", true)) << "the caption is only in the picture";
   Application::SetTemporaryCachePath({});
 }
 

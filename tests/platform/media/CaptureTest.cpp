@@ -8,6 +8,7 @@
 
 #include "tests/platform/ui/UiTestScene.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/media/Font.h"
 #include "platform/media/ScreenCapture.h"
 #include "platform/media/Texture2D.h"
 #include "tests/TempDir.h"
@@ -135,6 +136,58 @@ TEST(CaptureTest, RasterPaintsQuadsBottomFirstAndOnlyTheirFilledPart) {
                                       192, 108);
   EXPECT_EQ(t.GetPixel(2, 2), kRed);
   EXPECT_EQ(t.GetPixel(7, 2), kBlue);
+}
+
+// Pixels lit by a text's letters inside `box` (reference-screen pixels on a 1920x1080 capture),
+// and the brightest of them.
+struct Lit {
+  int count = 0;
+  Rgb24 brightest;
+};
+Lit LitIn(const Texture2D& t, platform::Rect box) {
+  Lit lit;
+  for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
+    for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+      const Rgb24 p = t.GetPixel(x, y);
+      if (p == kBlack) continue;
+      ++lit.count;
+      if (p.r + p.g + p.b > lit.brightest.r + lit.brightest.g + lit.brightest.b) lit.brightest = p;
+    }
+  return lit;
+}
+
+TEST(CaptureTest, TextsAreDrawnWithTheFontInTheirColourSizeAndPlace) {
+  ASSERT_NE(platform::Font::Default(), nullptr) << "scripts/setup installs fonts-dejavu-core";
+  UiTestScene scene;
+  GameObject* canvas = scene.AddCanvas("Front", 0);
+  auto addText = [&](const char* name, Vector2 pos, const char* text, Color c, platform::TextAlignment a) {
+    GameObject* g = canvas->CreateChild(name);
+    RectTransform::Of(*g).SetAnchored({0, 0}, pos, {600, 100});
+    auto* t = g->AddComponent<platform::Text>();
+    t->text = text;
+    t->color = c;
+    t->fontSize = 60;
+    t->alignment = a;
+    return t;
+  };
+  addText("Title", {400, 900}, "TORVALINE", Color(1, 1, 1), platform::TextAlignment::Center);
+  addText("Level", {400, 300}, "LEVEL 12", Color(1, 0, 0), platform::TextAlignment::Left);
+  addText("Hidden", {1400, 600}, "HIDDEN", Color(1, 1, 1), platform::TextAlignment::Center)->SetEnabled(false);
+  scene.engine.Step(1.0f / 60.0f);
+
+  const Texture2D shot = ScreenCapture::CaptureScreenshot(scene.engine, 1920, 1080);
+  const Lit title = LitIn(shot, {100, 850, 600, 100});
+  EXPECT_GT(title.count, 2000) << "the title's letters";
+  EXPECT_EQ(title.brightest, (Rgb24{255, 255, 255})) << "in full white where a letter covers a pixel";
+  const Lit level = LitIn(shot, {100, 250, 600, 100});
+  EXPECT_GT(level.count, 1000);
+  EXPECT_EQ(level.brightest, kRed);
+  // Left-aligned: the letters start at the box's left edge and end well before its right one.
+  EXPECT_GT(LitIn(shot, {100, 250, 60, 100}).count, 0);
+  EXPECT_EQ(LitIn(shot, {550, 250, 150, 100}).count, 0);
+  EXPECT_EQ(LitIn(shot, {1100, 500, 600, 200}).count, 0) << "a switched-off text is not drawn";
+  // Between the texts the screen stays black.
+  EXPECT_EQ(LitIn(shot, {0, 450, 1920, 300}).count, 0);
 }
 
 TEST(CaptureTest, PngFileIsReplacedAndBrokenBytesAreRefused) {
