@@ -115,4 +115,35 @@ int CloseRank(std::string_view label) {
   return -1;
 }
 
+std::string Reason(std::string_view why) {
+  struct Because {
+    const char* fragment;
+    const char* words;
+  };
+  constexpr Because kReasons[] = {
+      {"covered by", "something covers it"},        {"not interactable", "it is switched off"},
+      {"switched off", "it is switched off"},       {"off screen", "it is off the screen"},
+      {"not tappable", "nothing there takes a tap"}, {"no control labelled", "it has gone"},
+      {"not focused", "no text field is open"},
+  };
+  for (const Because& b : kReasons)
+    if (why.find(b.fragment) != std::string_view::npos) return b.words;
+  return "it cannot be pressed now";
+}
+
+std::string Sounds(const std::vector<std::string>& clips) {
+  std::vector<std::pair<std::string, int>> heard;
+  for (const std::string& clip : clips) {
+    const std::string word = Words(clip);
+    if (word.empty()) continue;
+    auto same = std::find_if(heard.begin(), heard.end(), [&](const auto& h) { return h.first == word; });
+    if (same == heard.end()) heard.push_back({word, 1});
+    else ++same->second;
+  }
+  std::string s;
+  for (const auto& [word, count] : heard)
+    s += (s.empty() ? "sound: " : ", ") + word + (count > 1 ? " (x" + std::to_string(count) + ")" : "");
+  return s;
+}
+
 }  // namespace app::PlayerText

@@ -8,6 +8,7 @@
 // "HeadIcon"), never a particular screen.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app::PlayerText {
 
@@ -23,5 +24,12 @@ bool IsCounterText(std::string_view text);
 // How well a control's label says "close this" (a lower rank is preferred): CLOSE, NO, CANCEL,
 // BACK, OK, X; -1 for any other label. Esc presses the best one of the top panel.
 int CloseRank(std::string_view label);
+
+// Why a press failed, as the screen description or a tap says it, in player words ("something
+// covers it", "it is switched off").
+std::string Reason(std::string_view why);
+// The clips heard in a frame as one message, each once with its count: "sound: select (x3)";
+// "" for none.
+std::string Sounds(const std::vector<std::string>& clips);
 
 }  // namespace app::PlayerText

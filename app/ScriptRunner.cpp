@@ -113,10 +113,16 @@ int ScriptRunner::Perform(const ScriptCommand& c, std::string_view name) {
     case ScriptVerb::Screen:
       PrintBlock(out_, ScreenText(engine_));
       return kScriptOk;
-    case ScriptVerb::View:
-      PrintBlock(out_, LinesToText(ComposeTerminal(BuildTerminalView(platform::DescribeScreen(engine_)), viewUi_,
-                                                   c.columns, c.rows)));
+    case ScriptVerb::View: {
+      // The numbers a player would see: kept from one look to the next while the screen stays.
+      if (engine_.ActiveScene() != viewScene_) {
+        viewScene_ = engine_.ActiveScene();
+        viewNumbers_.Reset();
+      }
+      const TerminalView view = BuildTerminalView(platform::DescribeScreen(engine_), viewNumbers_, engine_.time().time);
+      PrintBlock(out_, LinesToText(ComposeTerminal(view, viewUi_, c.columns, c.rows)));
       return kScriptOk;
+    }
     case ScriptVerb::Expect:
     case ScriptVerb::ExpectNot: {
       const bool shown = ScreenText(engine_).find(c.text) != std::string::npos;

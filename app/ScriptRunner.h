@@ -45,7 +45,10 @@ class ScriptRunner {
   std::ostream& err_;
   LogTail log_;
   SaveWatch save_;  // a write that fails mid-run is reported on `err`
-  TerminalUiState viewUi_;  // what `view` draws keeps its page from one look to the next
+  // What `view` draws keeps its page and its numbers from one look to the next.
+  TerminalUiState viewUi_;
+  ControlNumbers viewNumbers_;
+  std::string viewScene_;
   bool quit_ = false;
 };
 

@@ -15,6 +15,8 @@
 
 #include "app/LogTail.h"
 #include "app/PlayerHands.h"
+#include "app/PlayerText.h"
+#include "app/RunningPlay.h"
 #include "app/SaveNotice.h"
 #include "app/TerminalFigures.h"
 #include "app/TerminalKeys.h"
@@ -40,6 +42,7 @@ constexpr double kFrameSeconds = 1.0 / 30.0;
 // A stalled terminal (a suspended process, a slow link) must not jump the game ahead.
 constexpr float kMaxStepSeconds = 0.25f;
 constexpr int kSliderTouchId = 7001;
+constexpr int kCtrlC = 3;
 
 volatile std::sig_atomic_t gStopSignal = 0;
 void OnStopSignal(int) { gStopSignal = 1; }
@@ -186,11 +189,12 @@ class TerminalLoop {
       const float dt = std::min(kMaxStepSeconds, std::chrono::duration<float>(frameStart - last).count());
       last = frameStart;
       if (quit_ || engine_.QuitRequested()) break;
+      if (asking_ && !RunningPlay(engine_)) asking_ = false;  // it ended while the question stood
       engine_.Step(dt);
       HearNews();
       Describe();
       TerminalUiState& ui = page_ == Page::Screen ? ui_ : pageUi_;
-      ui.status = status_.Showing(now_);
+      ui.status = asking_ ? std::string(kQuitQuestion) : status_.Showing(now_);
       const FigurePanel& panel = page_ == Page::Screen ? figures_.Compose(engine_, COLS, LINES) : kNoPanel;
       std::vector<TerminalLine> lines = ComposeTerminal(view_, ui, COLS, LINES, COLS - panel.width);
       if (!screen.Colours()) PlaceFigurePanel(lines, panel, COLS);
@@ -206,7 +210,8 @@ class TerminalLoop {
   }
 
  private:
-  enum class Page { Screen, Keys, Log };
+  enum class Page { Screen, Keys, Log, Messages };
+  static constexpr const char* kQuitQuestion = "quit? y/n";
 
   // The services that announce themselves tell the status line; nothing of this loop is called
   // once it has ended.
@@ -226,14 +231,13 @@ class TerminalLoop {
   }
 
   void Tell(const std::string& text, Importance importance) {
-    status_.Say(platform::Format::ControlsEscaped(text), importance, now_);
+    status_.Say(platform::Format::ControlsEscaped(text), importance, now_, engine_.time().time);
   }
 
   // What happened during the frame that a player must know; the rest of the log goes to the tail.
   void HearNews() {
-    std::string heard;
-    for (const std::string& clip : sounds_.TakeNewAudible()) heard += (heard.empty() ? "" : ", ") + clip;
-    if (!heard.empty()) Tell("sound: " + heard, Importance::Sound);
+    const std::string heard = PlayerText::Sounds(sounds_.TakeNewAudible());
+    if (!heard.empty()) Tell(heard, Importance::Sound);
     const std::vector<std::string>& links = platform::Application::OpenedURLs();
     if (links.size() < linksSeen_) linksSeen_ = 0;
     for (; linksSeen_ < links.size(); ++linksSeen_) Tell("link: " + links[linksSeen_], Importance::Notice);
@@ -242,8 +246,23 @@ class TerminalLoop {
   }
 
   void Describe() {
+    // A new scene starts with nothing selected and its own numbers.
+    if (engine_.ActiveScene() != scene_) {
+      scene_ = engine_.ActiveScene();
+      ui_.selected = -1;
+      ui_.scroll = 0;
+      numbers_.Reset();
+    }
+    // The selection follows its control, wherever the screen's changes move it.
+    const int selectedNumber =
+        page_ == Page::Screen && ui_.selected >= 0 && ui_.selected < static_cast<int>(view_.controls.size())
+            ? view_.controls[static_cast<size_t>(ui_.selected)].number
+            : ControlNumbers::kNone;
     switch (page_) {
-      case Page::Screen: view_ = BuildTerminalView(platform::DescribeScreen(engine_)); break;
+      case Page::Screen:
+        view_ = BuildTerminalView(platform::DescribeScreen(engine_), numbers_, now_);
+        if (selectedNumber != ControlNumbers::kNone) ui_.selected = view_.IndexOfNumber(selectedNumber);
+        break;
       case Page::Keys: view_ = TextView("keys (Esc returns)", KeyHelp()); break;
       case Page::Log: {
         std::vector<std::string> lines;
@@ -252,19 +271,20 @@ class TerminalLoop {
         view_ = TextView("log tail (Esc returns)", lines);
         break;
       }
-    }
-    // A new scene starts with nothing selected.
-    if (engine_.ActiveScene() != scene_) {
-      scene_ = engine_.ActiveScene();
-      ui_.selected = -1;
-      ui_.scroll = 0;
+      case Page::Messages: {
+        std::vector<std::string> lines = status_.HistoryLines();
+        if (lines.empty()) lines.push_back("(no messages yet)");
+        view_ = TextView("messages, newest last (Esc returns)", lines);
+        break;
+      }
     }
   }
 
   void Show(Page page) {
     page_ = page_ == page ? Page::Screen : page;
     pageUi_ = TerminalUiState{};
-    if (page_ == Page::Log) pageUi_.scroll = INT_MAX / 2;  // the newest lines; PgUp goes back
+    // The newest lines; PgUp goes back.
+    if (page_ == Page::Log || page_ == Page::Messages) pageUi_.scroll = INT_MAX / 2;
     Describe();
   }
 
@@ -272,17 +292,25 @@ class TerminalLoop {
     platform::Input& input = platform::Input::Of(engine_);
     platform::InputField* field = input.FocusedField();
     const KeyAction a = MapKey(key, field != nullptr);
+    if (asking_) {
+      Answer(key, a);
+      return;
+    }
     if (page_ != Page::Screen) {
-      HandleOnPage(a);
+      HandleOnPage(key, a);
       return;
     }
     const int count = static_cast<int>(view_.controls.size());
-    if (a.kind != KeyKind::Digit && a.kind != KeyKind::Enter && a.kind != KeyKind::None &&
-        a.kind != KeyKind::Resize)
-      numbers_.Clear();
+    // A half-typed number is forgotten by any other key; Esc says so.
+    if (a.kind == KeyKind::Escape && typed_.Pending() && !field) {
+      typed_.Clear();
+      Tell("number cleared", Importance::Player);
+      return;
+    }
+    if (a.kind != KeyKind::Digit && a.kind != KeyKind::None && a.kind != KeyKind::Resize) typed_.Clear();
     switch (a.kind) {
       case KeyKind::None: break;
-      case KeyKind::Digit: TypeDigit(a.digit, count); break;
+      case KeyKind::Digit: TypeDigit(a.digit); break;
       case KeyKind::Previous:
         if (count > 0) ui_.selected = ui_.selected <= 0 ? count - 1 : ui_.selected - 1;
         break;
@@ -291,7 +319,6 @@ class TerminalLoop {
         break;
       case KeyKind::Enter:
         if (field) input.SubmitText();
-        else if (int n = numbers_.Enter()) Activate(n - 1);
         else if (ui_.selected >= 0) Activate(ui_.selected);
         else Report(TapHalf(engine_, ScriptSide::Right), "right tap");
         break;
@@ -301,7 +328,7 @@ class TerminalLoop {
                std::string(ScriptSideName(a.side)) + " swipe " + ScriptDirectionName(a.direction));
         break;
       case KeyKind::Tap: Report(TapHalf(engine_, a.side), std::string(ScriptSideName(a.side)) + " tap"); break;
-      case KeyKind::Quit: quit_ = true; break;
+      case KeyKind::Quit: AskToQuit(key); break;
       case KeyKind::Character: TypeByte(input, static_cast<char>(a.character)); break;
       case KeyKind::Backspace:
         if (field) input.Backspace();
@@ -313,40 +340,86 @@ class TerminalLoop {
       case KeyKind::SliderUp: MoveSlider(0.1f); break;
       case KeyKind::LogTail: Show(Page::Log); break;
       case KeyKind::KeyHelp: Show(Page::Keys); break;
+      case KeyKind::Messages: Show(Page::Messages); break;
     }
   }
 
-  // The key list and the log tail page and close; the game waits under them.
-  void HandleOnPage(const KeyAction& a) {
+  // While a workout, its results or a contest runs, `q` asks once; Ctrl-C and a quiet screen quit.
+  void AskToQuit(int key) {
+    if (key == kCtrlC || !RunningPlay(engine_)) quit_ = true;
+    else asking_ = true;
+  }
+
+  void Answer(int key, const KeyAction& a) {
+    if (a.kind == KeyKind::Resize) {
+      clearok(stdscr, TRUE);
+      return;
+    }
+    asking_ = false;
+    if (key == 'y' || key == 'Y' || key == kCtrlC) quit_ = true;
+    else Tell("playing on", Importance::Player);
+  }
+
+  // The key list, the log tail and the messages page and close; the game waits under them.
+  void HandleOnPage(int key, const KeyAction& a) {
     switch (a.kind) {
       case KeyKind::Escape: Show(Page::Screen); break;
       case KeyKind::LogTail: Show(Page::Log); break;
       case KeyKind::KeyHelp: Show(Page::Keys); break;
+      case KeyKind::Messages: Show(Page::Messages); break;
       case KeyKind::PageUp: PageUp(pageUi_); break;
       case KeyKind::PageDown: PageDown(pageUi_); break;
-      case KeyKind::Quit: quit_ = true; break;
+      case KeyKind::Quit: AskToQuit(key); break;
       case KeyKind::Resize: clearok(stdscr, TRUE); break;
       case KeyKind::None: break;
       default: Tell("Esc returns to the game", Importance::Player); break;
     }
   }
 
-  void TypeDigit(int digit, int count) {
-    const NumberEntry::Result r = numbers_.Digit(digit, count);
-    if (r.press) Activate(r.press - 1);
-    else if (r.unknown)
-      Tell("no control " + std::to_string(r.number) + " here" +
-               (count == 0 ? std::string(" (nothing can be pressed now)")
-                           : " (controls are 1-" + std::to_string(count) + ")"),
-           Importance::Player);
-    else Tell("press " + std::to_string(numbers_.Pending()) + "_: another digit, or Enter", Importance::Player);
+  void TypeDigit(int digit) {
+    const NumberEntry::Result r = typed_.Digit(digit, numbers_);
+    if (r.waiting) {
+      Tell(std::to_string(r.waiting) + "_: its second digit (" + numbers_.TwoDigitRange() + ")", Importance::Player);
+      return;
+    }
+    if (const int index = view_.IndexOfNumber(r.number); index >= 0) {
+      Activate(index);
+      return;
+    }
+    for (const TerminalView::Resting& c : view_.resting)
+      if (c.number == r.number) {
+        Tell(c.label + " cannot be pressed now: " + PlayerText::Reason(c.why), Importance::Player);
+        return;
+      }
+    if (numbers_.JustFreed(r.number, now_)) {
+      Tell("control " + std::to_string(r.number) + " has just gone", Importance::Player);
+      return;
+    }
+    Tell(NumbersShown(), Importance::Player);
+  }
+
+  // "control 4 only", "controls 2-9, 11 only", "nothing to press here".
+  std::string NumbersShown() const {
+    std::vector<int> shown;
+    for (const TerminalControl& c : view_.controls)
+      if (c.number != ControlNumbers::kNone) shown.push_back(c.number);
+    if (shown.empty()) return "nothing to press here";
+    // 0 comes after 9 on the keyboard and among the numbers.
+    std::sort(shown.begin(), shown.end(), [](int a, int b) { return (a == 0 ? 10 : a) < (b == 0 ? 10 : b); });
+    std::string ranges;
+    for (size_t i = 0; i < shown.size();) {
+      size_t j = i;
+      while (j + 1 < shown.size() && shown[j + 1] == shown[j] + 1) ++j;
+      ranges += (ranges.empty() ? "" : ", ") + std::to_string(shown[i]) + (j > i ? "-" + std::to_string(shown[j]) : "");
+      i = j + 1;
+    }
+    return (shown.size() == 1 ? "control " : "controls ") + ranges + " only";
   }
 
   // Esc answers as a player expects: it leaves a text field, then forgets a half-typed number,
   // then closes the top dialog or panel with its own button, then clears the selection.
   void Escape(platform::InputField* field) {
     if (field) field->DeactivateInputField();
-    else if (numbers_.Pending()) numbers_.Clear();
     else if (view_.closeControl >= 0) Activate(view_.closeControl);
     else if (ui_.selected >= 0) ui_.selected = -1;
     else Tell("nothing to close here", Importance::Player);
@@ -363,7 +436,7 @@ class TerminalLoop {
   }
 
   void Report(const HandResult& r, const std::string& what) {
-    Tell(r.ok ? what : what + ": " + r.why, Importance::Player);
+    Tell(r.ok ? what : what + ": " + PlayerText::Reason(r.why), Importance::Player);
   }
 
   void Activate(int index) {
@@ -374,7 +447,9 @@ class TerminalLoop {
       Tell(c.label + ": < and > move it", Importance::Player);
       return;
     }
-    Report(PressLabel(engine_, c.tapName), "pressed " + c.label);
+    const HandResult r = PressLabel(engine_, c.tapName);
+    Tell(r.ok ? "pressed " + c.label : c.label + " cannot be pressed now: " + PlayerText::Reason(r.why),
+         Importance::Player);
   }
 
   // A person moves a slider by touching it further along; the slider follows the touch.
@@ -401,7 +476,8 @@ class TerminalLoop {
   TerminalUiState ui_;      // the game's screen
   TerminalUiState pageUi_;  // the key list or the log tail
   Page page_ = Page::Screen;
-  NumberEntry numbers_;
+  ControlNumbers numbers_;  // the screen's numbers, kept from frame to frame
+  NumberEntry typed_;
   TerminalStatus status_;
   LogTail log_{true};  // the log page shows the whole run, the save's open report included
   SoundTail sounds_;
@@ -411,6 +487,7 @@ class TerminalLoop {
   std::string pendingText_;
   double now_ = 0;
   bool quit_ = false;
+  bool asking_ = false;  // "quit? y/n" waits for its answer
 };
 
 }  // namespace

@@ -81,6 +81,7 @@ KeyAction MapKey(int key, bool typingIntoField) {
     case 'o': case 'O': return TapOf(ScriptSide::Right);
     case 'q': case 'Q': return Of(KeyKind::Quit);
     case 't': case 'T': return Of(KeyKind::LogTail);
+    case 'm': case 'M': return Of(KeyKind::Messages);
     case '?': return Of(KeyKind::KeyHelp);
     case '<': case ',': return Of(KeyKind::SliderDown);
     case '>': case '.': return Of(KeyKind::SliderUp);
@@ -92,13 +93,13 @@ namespace {
 // Legends from the fullest to the shortest; the first that fits the width is drawn.
 const std::vector<std::vector<std::string>>& Legends() {
   static const std::vector<std::vector<std::string>> kLegends = {
-      {"1-9 press  Tab/arrows select  Enter press  < > slider  PgUp/PgDn page  ? keys",
-       "left: WASD swipe, E tap  right: IJKL swipe, O tap  Esc close  t log  q quit"},
-      {"1-9 press  Tab/arrows select  Enter  < > slider  PgUp/PgDn  ? keys",
-       "L: WASD swipe E/Spc tap  R: IJKL swipe O tap  Esc close  t log  q quit"},
-      {"1-9/arrows+Enter press | L: WASD swipe E/Spc tap | R: IJKL swipe O tap | q quit"},
-      {"1-9 press | WASD+E left | IJKL+O right | ? keys | q quit"},
-      {"1-9 WASD/E IJKL/O ? q"},
+      {"0-9 press  Tab/arrows select  Enter press  < > slider  PgUp/PgDn page  ? keys",
+       "left: WASD swipe, E tap  right: IJKL swipe, O tap  Esc close  t log  m messages  q quit"},
+      {"0-9 press  Tab/arrows select  Enter press  < > slider  PgUp/PgDn page  ? keys",
+       "L: WASD swipe E tap  R: IJKL swipe O tap  Esc close  t log  m messages  q quit"},
+      {"0-9/arrows+Enter press | L: WASD swipe E tap | R: IJKL swipe O tap | q quit"},
+      {"0-9 press | WASD+E left | IJKL+O right | m msgs | ? keys | q quit"},
+      {"0-9 WASD/E IJKL/O ? q"},
   };
   return kLegends;
 }
@@ -123,8 +124,8 @@ std::vector<std::string> KeyLegend(int width, int height) {
 
 std::vector<std::string> KeyHelp() {
   return {
-      "1-9            press the control with that number; with ten or more, type its",
-      "               digits (it presses once no longer number fits, or on Enter)",
+      "0-9            press the control with that number: it presses as soon as it is",
+      "               typed (with ten or more controls they run 2-9, then 10-19)",
       "Tab, arrows    select the next or previous control; Enter presses it",
       "W A S D        swipe up, left, down, right on the left half of the screen",
       "Space, E       tap on the left half",
@@ -134,32 +135,27 @@ std::vector<std::string> KeyHelp() {
       "PgUp, PgDn     the previous or next page of a long screen",
       "Esc            leave the text field, close the top dialog or panel (as its",
       "               close, no or OK button would), or clear the selection",
+      "m              the messages: the last 100 the game told you, with their time",
       "t              the log tail: what the game wrote to its log; t or Esc returns",
       "?              this list; ? or Esc returns",
-      "q, Ctrl-C      quit",
+      "q              quit; while a workout, its results or a contest runs it asks",
+      "               first (quit? y/n)",
+      "Ctrl-C         quit at once",
       "In a text field every printable key types; Backspace erases; Enter or Esc ends it.",
   };
 }
 
-NumberEntry::Result NumberEntry::Digit(int digit, int controlCount) {
+NumberEntry::Result NumberEntry::Digit(int digit, const ControlNumbers& numbers) {
   Result r;
-  const int number = (count_ == controlCount ? pending_ : 0) * 10 + digit;
+  const int number = pending_ * 10 + digit;
   pending_ = 0;
-  count_ = controlCount;
-  r.number = number;
-  if (number <= 0 || number > controlCount) {
-    r.unknown = true;
-    return r;
+  if (number < 10 && numbers.IsPrefix(number)) {
+    pending_ = number;
+    r.waiting = number;
+  } else {
+    r.number = number;
   }
-  if (number * 10 > controlCount) r.press = number;  // no longer number starts like this one
-  else pending_ = number;
   return r;
-}
-
-int NumberEntry::Enter() {
-  const int n = pending_;
-  pending_ = 0;
-  return n;
 }
 
 }  // namespace app

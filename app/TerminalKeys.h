@@ -1,7 +1,7 @@
 #pragma once
 // The terminal's key map, apart from the drawing so it can be checked on its own. KeyHelp() is
 // the full list (the `?` page and the README's table say the same):
-//   1-9 (more digits for a long list)  press the control with that number
+//   0-9 (two digits from 10 on)        press the control with that number
 //   Tab / arrows                       select the next or previous control; Enter presses it
 //   left half:  W A S D swipe up/left/down/right, Space or E tap
 //   right half: I J K L swipe up/left/down/right, O tap (Enter too, when nothing is selected)
@@ -9,18 +9,20 @@
 //   PgUp / PgDn                        page through a long screen
 //   Esc                                leave the text field, close the top dialog or panel, or
 //                                      clear the selection
-//   t                                  the log tail;  ?  every key;  q or Ctrl-C quit
+//   m  the messages;  t  the log tail;  ?  every key;  q quit (asking first while a workout,
+//   its results or a contest runs);  Ctrl-C quit
 // While a text field is focused, printable keys, Backspace and Enter go to it; Esc leaves it.
 #include <string>
 #include <vector>
 
+#include "app/ControlNumbers.h"
 #include "app/ScriptParser.h"
 
 namespace app {
 
 enum class KeyKind {
   None, Digit, Previous, Next, Enter, Swipe, Tap, Quit, Character, Backspace, Escape, Resize, PageUp, PageDown,
-  SliderDown, SliderUp, LogTail, KeyHelp
+  SliderDown, SliderUp, LogTail, KeyHelp, Messages
 };
 
 struct KeyAction {
@@ -40,25 +42,21 @@ std::vector<std::string> KeyLegend(int width, int height);
 // Every key and what it does, one line each.
 std::vector<std::string> KeyHelp();
 
-// Numbers typed to press a control. With nine controls or fewer a digit presses at once; with
-// more, digits gather into a number that presses as soon as no longer number could follow
-// ("3" of 12), or on Enter ("1" then Enter). Nothing waits on a clock.
+// Numbers typed to press a control. The numbers are prefix-free (app/ControlNumbers.h): a digit
+// that starts two-digit numbers waits for the next one, any other completes a number at once.
+// Nothing waits on a clock or for Enter.
 class NumberEntry {
  public:
   struct Result {
-    int press = 0;         // the number to press now (1-based), 0 for none
-    bool unknown = false;  // `number` is one no control has
-    int number = 0;        // the number typed so far
+    int number = ControlNumbers::kNone;  // the number typed, complete; kNone while a digit waits
+    int waiting = 0;                     // the first digit that waits for its second
   };
-  Result Digit(int digit, int controlCount);
-  // The number gathered so far, pressed by Enter (0 for none); the entry is cleared.
-  int Enter();
+  Result Digit(int digit, const ControlNumbers& numbers);
   int Pending() const { return pending_; }
   void Clear() { pending_ = 0; }
 
  private:
   int pending_ = 0;
-  int count_ = 0;
 };
 
 }  // namespace app

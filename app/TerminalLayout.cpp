@@ -38,7 +38,7 @@ std::string Bar(float fraction) {
   return "[" + std::string(static_cast<size_t>(full), '#') + std::string(static_cast<size_t>(kBarCells - full), '-') + "]";
 }
 
-std::string Number(int controlIndex) { return controlIndex < 0 ? "[-]" : "[" + std::to_string(controlIndex + 1) + "]"; }
+std::string Number(int number) { return number == ControlNumbers::kNone ? "[-]" : "[" + std::to_string(number) + "]"; }
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -100,17 +100,17 @@ std::string SliderText(const ScreenItem& i, const std::string& label) {
   return s;
 }
 
-std::string ControlText(const ScreenItem& i, int controlIndex, const std::string& label, const Pictures& pictures) {
+std::string ControlText(const ScreenItem& i, int number, const std::string& label, const Pictures& pictures) {
   std::string s;
   switch (i.kind) {
-    case ScreenItemKind::Button: s = Number(controlIndex) + " " + label; break;
-    case ScreenItemKind::Toggle: s = Number(controlIndex) + (i.isOn ? " [x] " : " [ ] ") + label; break;
+    case ScreenItemKind::Button: s = Number(number) + " " + label; break;
+    case ScreenItemKind::Toggle: s = Number(number) + (i.isOn ? " [x] " : " [ ] ") + label; break;
     case ScreenItemKind::Slider:
       // A slider no one can move is a gauge: no number.
-      s = (i.interactable ? Number(controlIndex) + " " : "") + SliderText(i, label);
+      s = (i.interactable ? Number(number) + " " : "") + SliderText(i, label);
       break;
     case ScreenItemKind::InputField:
-      s = Number(controlIndex) + " " + label + ": [" + i.text + (i.focused ? "_" : "") + "]";
+      s = Number(number) + " " + label + ": [" + i.text + (i.focused ? "_" : "") + "]";
       break;
     default: s = label; break;
   }
@@ -158,7 +158,8 @@ void AddPlainRow(TerminalView& view, std::string text, LineStyle style) {
   view.rows.push_back(std::move(r));
 }
 
-void AddBlock(TerminalView& view, const std::vector<const ScreenItem*>& items, LineStyle style, bool top) {
+void AddBlock(TerminalView& view, ControlNumbers& numbers, const std::vector<const ScreenItem*>& items,
+              LineStyle style, bool top) {
   int bestClose = -1;
   for (const auto& row : ReadingRows(items)) {
     TerminalView::Row r;
@@ -168,9 +169,12 @@ void AddBlock(TerminalView& view, const std::vector<const ScreenItem*>& items, L
       if (i->IsControl()) {
         const Pictures pictures = PicturesOf(*i);
         const std::string label = ControlLabel(*i, pictures);
+        const int number = numbers.NumberOf(i->object, i->pressable);
+        if (!i->pressable && number != ControlNumbers::kNone) view.resting.push_back({number, label, i->whyNot});
         if (i->pressable) {
           index = static_cast<int>(view.controls.size());
           TerminalControl c;
+          c.number = number;
           c.kind = i->kind;
           c.tapName = i->TapName();
           c.label = label;
@@ -188,7 +192,7 @@ void AddBlock(TerminalView& view, const std::vector<const ScreenItem*>& items, L
           }
           view.controls.push_back(std::move(c));
         }
-        text = ControlText(*i, index, label, pictures);
+        text = ControlText(*i, i->pressable ? number : ControlNumbers::kNone, label, pictures);
       } else {
         text = i->kind == ScreenItemKind::Text ? TextLabel(*i) : ImageText(*i);
       }
@@ -298,15 +302,34 @@ std::vector<std::string> WrapToColumns(const std::string& text, int width) {
   return lines;
 }
 
+int TerminalView::IndexOfNumber(int number) const {
+  for (size_t i = 0; i < controls.size(); ++i)
+    if (controls[i].number == number && number != ControlNumbers::kNone) return static_cast<int>(i);
+  return -1;
+}
+
 TerminalView BuildTerminalView(const platform::ScreenModel& model) {
+  ControlNumbers fresh;
+  return BuildTerminalView(model, fresh, 0);
+}
+
+TerminalView BuildTerminalView(const platform::ScreenModel& model, ControlNumbers& numbers, double now) {
   // Blocks in draw order: each blocker starts one over everything drawn before it.
   std::vector<std::vector<const ScreenItem*>> blocks(1);
+  platform::Handle<GameObject> topBlocker;
+  int pressable = 0;
   for (const platform::ScreenLayer& layer : model.layers)
     for (const ScreenItem& i : layer.items) {
-      if (i.blocker) blocks.emplace_back();
-      else if (i.visible && !(i.kind == ScreenItemKind::Image && IsPartOfControl(i))) blocks.back().push_back(&i);
+      if (i.IsControl() && i.pressable) ++pressable;
+      if (i.blocker) {
+        blocks.emplace_back();
+        topBlocker = i.object;
+      } else if (i.visible && !(i.kind == ScreenItemKind::Image && IsPartOfControl(i))) {
+        blocks.back().push_back(&i);
+      }
     }
   const size_t top = blocks.size() - 1;
+  numbers.Begin(topBlocker, pressable, now);
 
   TerminalView view;
   view.header = kTitle;
@@ -333,9 +356,11 @@ TerminalView BuildTerminalView(const platform::ScreenModel& model) {
     const bool isTop = b == top;
     const size_t before = view.rows.size();
     if (!isTop) AddPlainRow(view, kCovered, LineStyle::Dim);
-    AddBlock(view, blocks[b], isTop ? (top > 0 ? LineStyle::Emphasis : LineStyle::Normal) : LineStyle::Dim, isTop);
+    AddBlock(view, numbers, blocks[b], isTop ? (top > 0 ? LineStyle::Emphasis : LineStyle::Normal) : LineStyle::Dim,
+             isTop);
     if (!isTop && view.rows.size() == before + 1) view.rows.pop_back();  // it covers nothing to show
   }
+  numbers.End(now);
   return view;
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ControlNumbers.h"
 #include "platform/ui/ScreenModel.h"
 
 namespace app {
@@ -29,8 +30,9 @@ struct LineSegment {
 };
 using TerminalLine = std::vector<LineSegment>;
 
-// A numbered control: number i + 1 is controls[i].
+// A control a player can press now, in the order the screen shows them.
 struct TerminalControl {
+  int number = ControlNumbers::kNone;  // what the player types
   platform::ScreenItemKind kind = platform::ScreenItemKind::Button;
   std::string tapName;  // as TapLabel takes it
   std::string label;    // in player words
@@ -51,8 +53,20 @@ struct TerminalView {
   int coveredBlocks = 0;  // blocks under the top one
   int focusedField = -1;  // index into controls
   int closeControl = -1;  // what Esc presses: the top block's close (or no, back, OK) button
+  // Numbered controls that cannot be pressed now, with why in player words.
+  struct Resting {
+    int number = 0;
+    std::string label, why;
+  };
+  std::vector<Resting> resting;
+
+  // The index into `controls` of the control with this number, -1 for none.
+  int IndexOfNumber(int number) const;
 };
 
+// The view of the screen now, with the numbers `numbers` keeps from one look to the next (the
+// terminal's clock at `now` frees them); the second form numbers the screen afresh.
+TerminalView BuildTerminalView(const platform::ScreenModel& model, ControlNumbers& numbers, double now);
 TerminalView BuildTerminalView(const platform::ScreenModel& model);
 // A page of plain lines (the key help, the log tail) laid out like a screen.
 TerminalView TextView(const std::string& title, const std::vector<std::string>& lines);

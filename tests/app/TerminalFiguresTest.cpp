@@ -125,7 +125,7 @@ TEST_F(TerminalFiguresTest, ThePanelKeepsOutOfAnEightyColumnTerminalAndOffTheNum
   }
   // Every numbered control keeps its number and its whole label, left of the panel.
   for (size_t i = 0; i < view.controls.size(); ++i) {
-    const std::string shown = "[" + std::to_string(i + 1) + "] " + view.controls[i].label;
+    const std::string shown = "[" + std::to_string(view.controls[i].number) + "] " + view.controls[i].label;
     const size_t at = text.find(shown);
     ASSERT_NE(at, std::string::npos) << shown << "\n" << text;
     const size_t lineStart = text.rfind('\n', at) + 1;

@@ -101,7 +101,7 @@ TEST_F(DemoLayout, PagesShowEveryLine) {
     }
     for (size_t at = 0, end; (end = all.find('\n', at)) != std::string::npos; at = end + 1) {
       const std::string line = all.substr(at, end - at);
-      if (line.empty() || line.find("1-9") != std::string::npos) continue;
+      if (line.empty() || line.find("0-9") != std::string::npos) continue;
       EXPECT_NE(seen.find(line + "\n"), std::string::npos) << "\"" << line << "\" is on no page at 40x" << height;
     }
   }
@@ -139,9 +139,10 @@ TEST_F(HubLayout, SpeaksInPlayerWordsWhileTheDescriptionKeepsItsNames) {
   const std::string text = Text();
   const std::string header = text.substr(0, text.find('\n'));
   EXPECT_EQ(header, "Torvaline | The Beach | energy 100% | coins 120 | diamonds 2");
-  for (const char* shown : {"[2] food", "[3] hair", "[4] street workout", "level [----------]", "[1] MENU (new)"})
+  // Eleven controls: 2-9, then 10-19.
+  for (const char* shown : {"[3] food", "[4] hair", "[5] street workout", "level [----------]", "[2] MENU (new)"})
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
-  const std::string screen = text.substr(0, text.find("1-9 press"));  // the legend names "<" and ">"
+  const std::string screen = text.substr(0, text.find("0-9 press"));  // the legend names "<" and ">"
   for (const char* hidden : {"Sziget", "GFX/", "HeadIcon", "Slider", "NewMarker", " 0\n", "<"})
     EXPECT_EQ(screen.find(hidden), std::string::npos) << hidden << "\n" << text;
   // The script's description is the machine-readable view: exact names, as before.

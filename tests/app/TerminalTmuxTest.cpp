@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -37,13 +38,15 @@ class TmuxGame : public ::testing::Test {
     if (started_) Tmux("kill-server");
   }
 
-  // Starts the game in an 80x24 pane with `args`; `env` goes before the command.
-  void Start(const std::string& args, const std::string& env = "") {
+  // Starts the game in a pane of `columns` x `rows` (80x24 unless told) with `args`; `env` goes
+  // before the command.
+  void Start(const std::string& args, const std::string& env = "", int columns = 80, int rows = 24) {
     // The pane's shell writes the game's exit code where the test can read it.
     // A UTF-8 locale, as a player's terminal has, so accented names are drawn as characters.
     const std::string game = "LC_ALL=C.UTF-8 " + env + " " + ShellQuoted(TORVALINE_BINARY) + " " + args +
                              "; echo $? > " + ShellQuoted((dir_ / "exit").string()) + "; sleep 60";
-    CommandResult r = Tmux("new-session -d -x 80 -y 24 -s game " + ShellQuoted(game));
+    CommandResult r = Tmux("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) +
+                           " -s game " + ShellQuoted(game));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     started_ = true;
   }
@@ -93,7 +96,7 @@ TEST_F(TmuxGame, PressesButtonsSwipesTypesAndQuits) {
   Press("w", "Last gesture: left swipe Up");
   Press("l", "Last gesture: right swipe Right");
   Press("o", "Last gesture: right tap");
-  Press("9", "no control 9 here (controls are 1-6)");
+  Press("9", "controls 1-6 only");
 
   // A dialog takes the numbers; its button is pressed with the arrow keys and Enter.
   pane = Press("3", "-- covered --");
@@ -127,7 +130,7 @@ TEST_F(TmuxGame, RedrawsWhenTheTerminalIsResized) {
   Start("--scene Demo" + DataDir());
   WaitFor("[1] PLUS");
   ASSERT_EQ(Tmux("resize-window -t game -x 40 -y 10").exitCode, 0);
-  std::string pane = WaitFor("1-9 WASD/E IJKL/O ? q");
+  std::string pane = WaitFor("0-9 WASD/E IJKL/O ? q");
   EXPECT_NE(pane.find("[1] PLUS   [2] RESET   [3] INFO"), std::string::npos) << pane;
   ASSERT_EQ(Tmux("resize-window -t game -x 120 -y 30").exitCode, 0);
   pane = WaitFor("left: WASD swipe, E tap");
@@ -152,11 +155,9 @@ TEST_F(TmuxGame, StackedPanelsDrawAsBlocksAndPageWithNoLineLost) {
   WaitFor("[1] TAP TO START");
   std::string pane = Press("1", "coins 120");
   EXPECT_NE(pane.find("Torvaline | The Beach | energy 100% | coins 120 | diamonds 2"), std::string::npos) << pane;
-  EXPECT_NE(pane.find("[2] food"), std::string::npos) << pane;
-  // With eleven controls a 1 may start 10 or 11: Enter presses it at once.
-  pane = Press("1", "press 1_: another digit, or Enter");
-  Press("Enter", "[11] CLOSE");
-  pane = Press("7", "[4] CLOSE");
+  EXPECT_NE(pane.find("[2] MENU"), std::string::npos) << "eleven controls number 2-9, then 10-19\n" << pane;
+  pane = Press("2", "[12] CLOSE");
+  pane = Press("8", "[4] CLOSE");
 
   const std::vector<std::string> first = SplitLines(pane);
   auto at = [](const std::vector<std::string>& lines, const std::string& text) {
@@ -176,7 +177,7 @@ TEST_F(TmuxGame, StackedPanelsDrawAsBlocksAndPageWithNoLineLost) {
   const std::vector<std::string> whole = SplitLines(WaitFor("[-] INSIDE GYM\n"));
   std::set<std::string> paged(first.begin(), first.end());
   paged.insert(second.begin(), second.end());
-  for (int i = 1; i < at(whole, "1-9 press") - 1; ++i) {
+  for (int i = 1; i < at(whole, "0-9 press") - 1; ++i) {
     const std::string& line = whole[static_cast<size_t>(i)];
     if (!line.empty()) {
       EXPECT_TRUE(paged.count(line)) << "on no page: " << line;
@@ -184,13 +185,110 @@ TEST_F(TmuxGame, StackedPanelsDrawAsBlocksAndPageWithNoLineLost) {
   }
 
   // Esc closes the top panel as its CLOSE would, then the next.
-  pane = Press("Escape", "[11] CLOSE");
+  pane = Press("Escape", "[12] CLOSE");
   EXPECT_EQ(pane.find("SETTINGS\n"), std::string::npos) << pane;
-  Press("Escape", "[1] MENU (new)");
+  Press("Escape", "[2] MENU (new)");
   Keys("q");
   ASSERT_TRUE(WaitForExit()) << Pane();
   EXPECT_EQ(ReadWhole(dir_ / "exit"), "0\n");
 }
+
+// The number drawn before `label` ("[6] DETAILS" gives 6), -1 when the pane shows none.
+int NumberBefore(const std::string& pane, const std::string& label) {
+  for (size_t at = pane.find("] " + label); at != std::string::npos; at = pane.find("] " + label, at + 1)) {
+    const size_t open = pane.rfind('[', at);
+    if (open == std::string::npos) continue;
+    const std::string digits = pane.substr(open + 1, at - open - 1);
+    if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos) return std::stoi(digits);
+  }
+  return -1;
+}
+
+// Every number the pane draws before a control.
+std::vector<int> NumbersShown(const std::string& pane) {
+  std::vector<int> numbers;
+  for (size_t open = pane.find('['); open != std::string::npos; open = pane.find('[', open + 1)) {
+    const size_t close = pane.find(']', open);
+    if (close == std::string::npos || close == open + 1) continue;
+    const std::string digits = pane.substr(open + 1, close - open - 1);
+    if (digits.find_first_not_of("0123456789") == std::string::npos) numbers.push_back(std::stoi(digits));
+  }
+  return numbers;
+}
+
+class TmuxHub : public TmuxGame, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+// The main screen at a player's sizes: a head icon's text box comes and goes without moving a
+// number, the numbers are prefix-free (none waits for a second digit), a just-freed number
+// answers, the messages page lists what was said, and `q` asks only while the workout runs.
+TEST_P(TmuxHub, NumbersStayPutAndQuitAsksOnlyDuringAWorkout) {
+  const auto [columns, rows] = GetParam();
+  torvaline::SaveData d;
+  d.Name = "Zoli";
+  d.Energy = 100;
+  d.basicWeightKg = 60;
+  d.Muscles = torvaline::DefaultMuscles();
+  ASSERT_TRUE(StorePref(data_, "GameData", platform::ToJsonText(d)));
+  Start(DataDir(), "", columns, rows);
+  WaitFor("[1] TAP TO START");
+  std::string pane = Press("1", "street workout");
+  const char* kSteady[] = {"MENU", "DETAILS", "COMPETITION", "POSES", "INSIDE GYM"};
+  std::map<std::string, int> before;
+  for (const char* label : kSteady) before[label] = NumberBefore(pane, label);
+  const int icon = NumberBefore(pane, "street workout");
+  ASSERT_GT(icon, 0) << pane;
+
+  pane = Press(std::to_string(icon), "New workout: SIT UPS!");
+  const int box = NumberBefore(pane, "New workout: SIT UPS!");
+  for (const char* label : kSteady) EXPECT_EQ(NumberBefore(pane, label), before[label]) << label << "\n" << pane;
+  for (const auto& [label, number] : before) EXPECT_NE(box, number) << "the box takes a free number\n" << pane;
+  const std::vector<int> shown = NumbersShown(pane);
+  for (int a : shown) {
+    for (int b : shown) {
+      if (a != b) {
+        EXPECT_NE(std::to_string(b).rfind(std::to_string(a), 0), 0u) << a << " would wait for a digit\n" << pane;
+      }
+    }
+  }
+
+  // The box goes after its time; nothing moves, and its number answers instead of pressing.
+  ASSERT_TRUE(PollUntil([&] { return (pane = Pane()).find("New workout") == std::string::npos; })) << pane;
+  for (const char* label : kSteady) EXPECT_EQ(NumberBefore(pane, label), before[label]) << label << "\n" << pane;
+  const std::string boxKey = std::to_string(box);
+  Press(boxKey.size() == 2 ? std::string(1, boxKey[0]) + " " + boxKey[1] : boxKey,
+        "control " + boxKey + " has just gone");
+
+  // The messages page: what the status line said, with the game's time.
+  pane = Press("m", "messages, newest last (Esc returns)");
+  EXPECT_NE(pane.find("pressed street workout"), std::string::npos) << pane;
+  EXPECT_NE(pane.find("has just gone"), std::string::npos) << pane;
+  Press("Escape", "street workout");
+
+  // Through the trainer's talk to the selector, and into the workout.
+  Press(std::to_string(icon), "New workout: SIT UPS!");
+  pane = Press(std::to_string(NumberBefore(Pane(), "New workout: SIT UPS!")), "NEXT");
+  for (int i = 0; i < 10 && NumberBefore(pane, "START") < 0; ++i) {
+    if (const int next = NumberBefore(pane, "NEXT"); next >= 0) Keys(std::to_string(next));
+    std::this_thread::sleep_for(800ms);
+    pane = Pane();
+  }
+  const int start = NumberBefore(pane, "START");
+  ASSERT_GT(start, 0) << pane;
+  Press(std::to_string(start), "time");
+  std::this_thread::sleep_for(3s);  // the start animation, then the rows
+  Press("q", "quit? y/n");
+  Press("n", "playing on");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "exit")) << "n plays on";
+  Press("q", "quit? y/n");
+  Keys("y");
+  ASSERT_TRUE(WaitForExit()) << Pane();
+  EXPECT_EQ(ReadWhole(dir_ / "exit"), "0\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TmuxHub, ::testing::Values(std::pair{80, 24}, std::pair{100, 30}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 // A terminal that cannot place its cursor gets the same clear message as an unknown one.
 TEST_F(TmuxGame, ATerminalWithoutCursorAddressingIsRefusedClearly) {
