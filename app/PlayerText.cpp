@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <vector>
+
+#include "app/PlayerWords.h"
 
 namespace app::PlayerText {
 
@@ -14,11 +19,13 @@ constexpr std::array kPrefixes{"HeadIcon", "Button", "Toggle", "Slider", "Text",
 constexpr std::array kSuffixes{"Button", "Toggle", "Slider", "Marker", "Badge", "Text", "Image", "Field"};
 
 struct Meaning {
-  const char* fragment;  // found in the object's name, ignoring case
+  const char* fragment;  // found in the object's name, ignoring case; the first that fits counts
   const char* word;
+  const char* unit = "";
 };
 constexpr std::array kCounters{Meaning{"energy", "energy"}, Meaning{"money", "coins"}, Meaning{"coin", "coins"},
-                               Meaning{"diamond", "diamonds"}};
+                               Meaning{"diamond", "diamonds"}, Meaning{"time", "time", " s"}, Meaning{"xp", "XP"},
+                               Meaning{"rep", "reps"},           Meaning{"fat", "fat"},    Meaning{"level", "level"}};
 
 constexpr std::array kCloseLabels{"CLOSE", "NO", "CANCEL", "BACK", "OK", "X"};
 
@@ -65,10 +72,45 @@ std::vector<std::string> Split(std::string_view s) {
   return words;
 }
 
+// Names asked for that the table lacks, for the test that walks the game.
+struct Missing {
+  std::mutex lock;
+  std::set<std::string> names;
+};
+Missing& TheMissing() {
+  static Missing m;
+  return m;
+}
+
+// A name that is already what a person reads: words with spaces ("FACE SHAPE", "TAP TO START"),
+// or a word in capitals ("MENU").
+bool IsText(std::string_view name) {
+  if (name.find(' ') != std::string_view::npos) return true;
+  bool letter = false;
+  for (char c : name) {
+    if (Lower(c)) return false;
+    letter = letter || Upper(c);
+  }
+  return letter;
+}
+
 }  // namespace
 
+std::vector<std::string> NamesWithoutWords() {
+  Missing& m = TheMissing();
+  std::lock_guard<std::mutex> hold(m.lock);
+  return {m.names.begin(), m.names.end()};
+}
+
 std::string Words(std::string_view name) {
+  if (IsText(name)) return std::string(name);
   if (size_t slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+  if (const std::optional<std::string_view> word = PlayerWords::Of(name)) return std::string(*word);
+  {
+    Missing& m = TheMissing();
+    std::lock_guard<std::mutex> hold(m.lock);
+    m.names.emplace(name);
+  }
   std::string_view stem = name;
   for (std::string_view p : kPrefixes)
     if (StartsWord(stem, p)) {
@@ -93,6 +135,51 @@ std::string CounterMeaning(std::string_view objectName) {
   for (const Meaning& m : kCounters)
     if (name.find(m.fragment) != std::string::npos) return m.word;
   return "";
+}
+
+std::string CounterUnit(std::string_view objectName) {
+  const std::string name = Lowered(objectName);
+  for (const Meaning& m : kCounters)
+    if (name.find(m.fragment) != std::string::npos) return m.unit;
+  return "";
+}
+
+std::optional<std::string> Card(const std::string& label, const std::vector<std::string>& notes) {
+  constexpr std::string_view kLevel = "LEVEL ", kUnlock = "TAP TO UNLOCK";
+  constexpr const char* kDash = " \xE2\x80\x94 ";  // an em dash between spaces
+  std::vector<std::string> facts;
+  std::string level, price, currency;
+  bool unlockable = false;
+  auto hasDigit = [](std::string_view t) { return std::any_of(t.begin(), t.end(), Digit); };
+  auto isWord = [&](std::string_view t) { return !hasDigit(t) && t != kUnlock; };
+  for (size_t k = 0; k < notes.size(); ++k) {
+    const std::string& n = notes[k];
+    if (n.starts_with(kLevel) && hasDigit(n)) {
+      level = n.substr(kLevel.size());
+    } else if (n == kUnlock) {
+      unlockable = true;
+    } else if (n == "coins" || n == "diamonds") {
+      currency = n;
+    } else if (hasDigit(n) && k + 1 < notes.size() && isWord(notes[k + 1]) && notes[k + 1] != "coins" &&
+               notes[k + 1] != "diamonds") {
+      std::string number = Lowered(n);
+      std::erase(number, ' ');
+      if (!IsCounterText(n)) number = Lowered(n);  // "TO 100" keeps its words apart
+      facts.push_back(number + " " + Lowered(notes[++k]));
+    } else if (IsCounterText(n)) {
+      price = n;
+    } else {
+      facts.push_back(n);
+    }
+  }
+  if (facts.empty()) return std::nullopt;
+  std::string s = label + ":";
+  for (size_t f = 0; f < facts.size(); ++f) s += (f ? ", " : " ") + facts[f];
+  const std::string cost = price.empty() ? "" : price + (currency.empty() ? "" : " " + currency);
+  if (!level.empty() && unlockable) s += std::string(kDash) + "unlocks at level " + level + (cost.empty() ? "" : ", or now for " + cost);
+  else if (!level.empty()) s += std::string(kDash) + "from level " + level;
+  else if (!cost.empty()) s += ", for " + cost;
+  return s;
 }
 
 bool IsCounterText(std::string_view text) {

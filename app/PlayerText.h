@@ -6,18 +6,29 @@
 //   CounterMeaning("TextMoney") == "coins"                CloseRank("NO") < CloseRank("OK")
 // The tables are small on purpose: they name the code's habits (prefixes such as "Button" or
 // "HeadIcon"), never a particular screen.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace app::PlayerText {
 
-// The last path part of `name`, without the widget-kind prefixes and suffixes, split where the
-// case changes, in lower case. A single plain word is kept as it is.
+// The player word of `name`: a name that already reads as text ("FACE SHAPE", "MENU") as it is,
+// else the table's word for its last path part (app/PlayerWords.h; "" for decoration), else the
+// last path part without the widget-kind prefixes and suffixes, split where the case changes, in
+// lower case (a single plain word kept as it is).
 std::string Words(std::string_view name);
+// Every name Words was asked for that the table lacks, since the process started.
+std::vector<std::string> NamesWithoutWords();
 
 // What a counter text counts, from its object's name ("TextEnergy" -> "energy"); "" for none.
 std::string CounterMeaning(std::string_view objectName);
+// The unit a counter's number takes ("GameTimeText" -> " s"), "" for none.
+std::string CounterUnit(std::string_view objectName);
+// A card's texts as a sentence: "OATMEAL: +25 energy, +0% fat \u2014 unlocks at level 1, or now for 0
+// diamonds" from its label and notes ("+ 25", "ENERGY", "+0%", "FAT", "LEVEL 1", "0", "TAP TO
+// UNLOCK", "diamonds"); none for notes with no number that says what it counts.
+std::optional<std::string> Card(const std::string& label, const std::vector<std::string>& notes);
 // True for texts that are only a number, possibly with a unit sign ("100", "100%", "1/3").
 bool IsCounterText(std::string_view text);
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "app/PlayerText.h"
+#include "app/PlayerWords.h"
 #include "app/TerminalKeys.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
@@ -22,12 +25,19 @@ using platform::ScreenItemKind;
 constexpr const char* kTitle = "Torvaline";
 // Texts whose centre is this high up the screen belong to the header (title bars, HUD counters).
 constexpr float kHeaderBand = 0.88f * platform::Application::kReferenceHeight;
+// The heads-up display's canvas; its texts along the top are the page's title line.
+constexpr const char* kHudCanvas = "HUD";
+// A text this long without a number, along the top, is a title.
+constexpr int kTitleColumns = 3;
 // Items whose centres are this close in height share a terminal line.
 constexpr float kSameLine = 45;
 constexpr int kBarCells = 10;
 // A slider over a span this wide shows its value beside the bar (a weight, a count).
 constexpr float kValueSpan = 10;
 constexpr const char* kColumnGap = "   ";
+// A text this short, this close above a picture, is the picture's label.
+constexpr int kTileLabelColumns = 4;
+constexpr float kTileReach = 120;
 constexpr const char* kCovered = "-- covered --";
 constexpr const char* kMoreAbove = "-- more above (PgUp) --";
 constexpr const char* kMoreBelow = "-- more below (PgDn) --";
@@ -72,8 +82,8 @@ Pictures PicturesOf(const ScreenItem& control) {
       if (!sprite.empty()) p.own = PlayerText::Words(sprite);
       continue;
     }
-    std::string word = PlayerText::Words(sprite.empty() ? im->gameObject().name : sprite);
-    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string word = PlayerText::Words(sprite.empty() ? im->gameObject().name : sprite);
+    if (word.empty()) continue;  // decoration
     bool said = SameIgnoringCase(word, control.label);
     for (const std::string& d : control.details) said = said || SameIgnoringCase(word, d);
     if (!said && std::find(p.badges.begin(), p.badges.end(), word) == p.badges.end()) p.badges.push_back(word);
@@ -81,16 +91,28 @@ Pictures PicturesOf(const ScreenItem& control) {
   return p;
 }
 
-// A control's label in player words: its text, else its picture, else its object's name.
+// A control's label in player words: its text (a name the content shows as text, such as a clothes
+// tab's slot, in the table's words), else its picture, else its object's name.
 std::string ControlLabel(const ScreenItem& i, const Pictures& pictures) {
-  if (i.label != i.name) return i.label;
+  if (i.label != i.name) {
+    const std::optional<std::string_view> word = PlayerWords::Of(i.label);
+    return word && !word->empty() ? std::string(*word) : i.label;
+  }
   return pictures.own.empty() ? PlayerText::Words(i.name) : pictures.own;
 }
 
+// A text as a player reads it: a number says what it counts ("time 24 s", "XP 36").
 std::string TextLabel(const ScreenItem& i) {
   if (!PlayerText::IsCounterText(i.label)) return i.label;
   const std::string meaning = PlayerText::CounterMeaning(i.name);
-  return meaning.empty() ? i.label : meaning + " " + i.label;
+  return meaning.empty() ? i.label : meaning + " " + i.label + PlayerText::CounterUnit(i.name);
+}
+
+// A plain label left of a counter that already says what it counts ("XP" before "XP 36").
+bool SaysTheSameAs(const ScreenItem& label, const ScreenItem& counter) {
+  return label.kind == ScreenItemKind::Text && counter.kind == ScreenItemKind::Text &&
+         PlayerText::IsCounterText(counter.label) && !PlayerText::CounterMeaning(counter.name).empty() &&
+         SameIgnoringCase(label.label, PlayerText::CounterMeaning(counter.name));
 }
 
 std::string SliderText(const ScreenItem& i, const std::string& label) {
@@ -116,6 +138,12 @@ std::string ControlText(const ScreenItem& i, int number, const std::string& labe
   }
   std::vector<std::string> notes = i.details;
   notes.insert(notes.end(), pictures.badges.begin(), pictures.badges.end());
+  // A card of numbers and what they count reads as a sentence after its number.
+  if (notes.size() > 1)
+    if (const std::optional<std::string> card = PlayerText::Card(label, notes)) {
+      const size_t at = s.rfind(label);
+      return at == std::string::npos ? s + " " + *card : s.substr(0, at) + *card;
+    }
   if (!notes.empty()) {
     s += " (";
     for (size_t d = 0; d < notes.size(); ++d) s += (d ? ", " : "") + notes[d];
@@ -128,7 +156,8 @@ std::string ControlText(const ScreenItem& i, int number, const std::string& labe
 // of colour. A filled bar also names its picture, which may stand for its colour
 // ("timer [###-------] <countdown green>").
 std::string ImageText(const ScreenItem& i) {
-  const std::string picture = i.sprite.empty() ? "" : "<" + PlayerText::Words(i.sprite) + ">";
+  const std::string word = i.sprite.empty() ? "" : PlayerText::Words(i.sprite);
+  const std::string picture = word.empty() ? "" : "<" + word + ">";
   if (i.filled) return PlayerText::Words(i.label) + " " + Bar(i.fillAmount) + (picture.empty() ? "" : " " + picture);
   return picture;
 }
@@ -158,12 +187,32 @@ void AddPlainRow(TerminalView& view, std::string text, LineStyle style) {
   view.rows.push_back(std::move(r));
 }
 
+// A short label just above a picture tile (a workout's "x2" on its bonus tile) belongs to the tile.
+const ScreenItem* TileOf(const ScreenItem& text, const std::vector<const ScreenItem*>& items) {
+  if (text.kind != ScreenItemKind::Text || PlayerText::IsCounterText(text.label) || TextColumns(text.label) > kTileLabelColumns)
+    return nullptr;
+  for (const ScreenItem* i : items)
+    if (i->kind == ScreenItemKind::Image && !i->sprite.empty() && !i->filled &&
+        std::fabs(i->center.x - text.center.x) <= kTileReach && text.center.y > i->center.y &&
+        text.center.y - i->center.y <= kTileReach)
+      return i;
+  return nullptr;
+}
+
 void AddBlock(TerminalView& view, ControlNumbers& numbers, const std::vector<const ScreenItem*>& items,
               LineStyle style, bool top) {
   int bestClose = -1;
-  for (const auto& row : ReadingRows(items)) {
+  std::vector<std::pair<const ScreenItem*, std::string>> tileLabels;
+  std::vector<const ScreenItem*> shown;
+  for (const ScreenItem* i : items) {
+    if (const ScreenItem* tile = TileOf(*i, items)) tileLabels.push_back({tile, i->label});
+    else shown.push_back(i);
+  }
+  for (const auto& row : ReadingRows(shown)) {
     TerminalView::Row r;
-    for (const ScreenItem* i : row) {
+    for (size_t at = 0; at < row.size(); ++at) {
+      const ScreenItem* i = row[at];
+      if (at + 1 < row.size() && SaysTheSameAs(*i, *row[at + 1])) continue;
       std::string text;
       int index = -1;
       if (i->IsControl()) {
@@ -195,6 +244,8 @@ void AddBlock(TerminalView& view, ControlNumbers& numbers, const std::vector<con
         text = ControlText(*i, i->pressable ? number : ControlNumbers::kNone, label, pictures);
       } else {
         text = i->kind == ScreenItemKind::Text ? TextLabel(*i) : ImageText(*i);
+        for (const auto& [tile, label] : tileLabels)
+          if (tile == i) text += (text.empty() ? "" : " ") + label;
       }
       if (text.empty()) continue;
       // Texts may come from a stored name: nothing in them may drive the terminal.
@@ -318,8 +369,10 @@ TerminalView BuildTerminalView(const platform::ScreenModel& model, ControlNumber
   std::vector<std::vector<const ScreenItem*>> blocks(1);
   platform::Handle<GameObject> topBlocker;
   int pressable = 0;
+  std::vector<const ScreenItem*> onHud;
   for (const platform::ScreenLayer& layer : model.layers)
     for (const ScreenItem& i : layer.items) {
+      if (layer.canvas.find(kHudCanvas) != std::string::npos) onHud.push_back(&i);
       if (i.IsControl() && i.pressable) ++pressable;
       if (i.blocker) {
         blocks.emplace_back();
@@ -334,13 +387,21 @@ TerminalView BuildTerminalView(const platform::ScreenModel& model, ControlNumber
   TerminalView view;
   view.header = kTitle;
   view.coveredBlocks = static_cast<int>(top);
-  // The texts along the top (the place, the counters) head the page, unless the top panel owns them.
+  // The texts along the top head the page, unless the top panel owns them: the HUD's (the place,
+  // the counters) and titles. A number or a short label elsewhere up there stays with what it
+  // belongs to (a workout's time and XP, a bonus tile's "x2").
+  auto headsThePage = [&](const ScreenItem& i) {
+    if (i.kind != ScreenItemKind::Text || i.center.y < kHeaderBand) return false;
+    if (std::find(onHud.begin(), onHud.end(), &i) != onHud.end()) return true;
+    return TextColumns(i.label) >= kTitleColumns &&
+           std::none_of(i.label.begin(), i.label.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  };
   for (size_t b = 0; b < blocks.size(); ++b) {
     if (b == top && top > 0) continue;
     std::vector<const ScreenItem*> header;
     auto& items = blocks[b];
     for (auto it = items.begin(); it != items.end();) {
-      if ((*it)->kind == ScreenItemKind::Text && (*it)->center.y >= kHeaderBand) {
+      if (headsThePage(**it)) {
         header.push_back(*it);
         it = items.erase(it);
       } else {

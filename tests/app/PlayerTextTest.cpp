@@ -11,11 +11,11 @@ TEST(PlayerText, NamesAndSpritesReadAsPlayerWords) {
       {"GFX/Menu/HeadIcons/HeadIconFood", "food"},
       {"GFX/Menu/HeadIcons/HeadIconStreetWorkout", "street workout"},
       {"Minigame/GFX/Moves/MoveLeftUp", "left up"},
-      {"GFX/Wardrobe/SwimShort_Dots", "swim short dots"},
+      {"GFX/Wardrobe/SwimShort_Dots", "dotted swim shorts"},
       {"SliderNextLevel", "next level"},
       {"ButtonClose", "close"},
       {"LoadingSlider", "loading"},
-      {"NewMarker", "new"},
+      {"NewMarker", "NEW"},  // as the NEW texts on other controls read
       {"HUDBar", "hud bar"},
       {"HeadIcon2", "2"},
       {"Textbook", "Textbook"},  // a prefix counts only as a whole word

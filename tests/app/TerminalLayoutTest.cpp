@@ -122,6 +122,39 @@ TEST(TerminalText, CutsAndWrapsUtf8ByCharacters) {
 
 namespace torvaline {
 
+// A workout's top line as the game draws it: the time left, the XP with its label, a bonus tile's
+// "x2" just above the tile. Each stays with what it belongs to and says what it counts; the title
+// line keeps only the HUD's texts.
+TEST(WorkoutLayout, NumbersSayWhatTheyCountAndLabelsStayWithTheirTiles) {
+  auto text = [](const char* name, const char* label, float x, float y) {
+    platform::ScreenItem i;
+    i.kind = platform::ScreenItemKind::Text;
+    i.name = name;
+    i.label = label;
+    i.center = {x, y};
+    return i;
+  };
+  platform::ScreenItem tile;
+  tile.kind = platform::ScreenItemKind::Image;
+  tile.name = "MoveImage";
+  tile.sprite = "Minigame/GFX/Moves/MoveLeftTap";
+  tile.center = {870, 870};
+  platform::ScreenItem other = tile;
+  other.sprite = "Minigame/GFX/Moves/MoveRightQ";
+  other.center = {1070, 870};
+  platform::ScreenModel model;
+  model.layers.push_back({"MainCanvas", 0, {tile, text("XPMultiplierText", "x2", 860, 960), other,
+                                            text("GameTimeText", "24", 960, 1010), text("XPLabel", "XP", 110, 1020),
+                                            text("AllXPText", "36", 280, 1020)}});
+  model.layers.push_back({"HUDCanvas", 10, {text("TextEnergy", "85%", 1120, 960)}});
+  const app::TerminalView view = app::BuildTerminalView(model);
+  app::TerminalUiState ui;
+  const std::string drawn = app::LinesToText(app::ComposeTerminal(view, ui, 80, 24));
+  EXPECT_EQ(drawn.substr(0, drawn.find('\n')), "Torvaline | energy 85%") << drawn;
+  EXPECT_NE(drawn.find("XP 36   time 24 s\n"), std::string::npos) << drawn;
+  EXPECT_NE(drawn.find("<left tap> x2   <right ?>\n"), std::string::npos) << drawn;
+}
+
 // The hub as a player sees it in the terminal.
 class HubLayout : public HubFixture {
  protected:
@@ -140,7 +173,7 @@ TEST_F(HubLayout, SpeaksInPlayerWordsWhileTheDescriptionKeepsItsNames) {
   const std::string header = text.substr(0, text.find('\n'));
   EXPECT_EQ(header, "Torvaline | The Beach | energy 100% | coins 120 | diamonds 2");
   // Eleven controls: 2-9, then 10-19.
-  for (const char* shown : {"[3] food", "[4] hair", "[5] street workout", "level [----------]", "[2] MENU (new)"})
+  for (const char* shown : {"[3] food", "[4] hair", "[5] street workout", "level [----------]", "[2] MENU (NEW)"})
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
   const std::string screen = text.substr(0, text.find("0-9 press"));  // the legend names "<" and ">"
   for (const char* hidden : {"Sziget", "GFX/", "HeadIcon", "Slider", "NewMarker", " 0\n", "<"})
@@ -219,7 +252,7 @@ TEST_F(HubLayout, StackedPanelsAreBlocksTopmostFirst) {
   Tap("MENU");
   Tap("SETTINGS");
   const std::string text = Text();
-  const size_t settings = text.find("SETTINGS\n"), home = text.find("HOME\n"), main = text.find("MENU (new)");
+  const size_t settings = text.find("SETTINGS\n"), home = text.find("HOME\n"), main = text.find("MENU (NEW)");
   ASSERT_NE(settings, std::string::npos) << text;
   EXPECT_LT(settings, text.find("-- covered --")) << text;
   EXPECT_LT(text.find("[1] [x] Sound"), text.find("[4] CLOSE")) << text;

@@ -187,7 +187,7 @@ TEST_F(TmuxGame, StackedPanelsDrawAsBlocksAndPageWithNoLineLost) {
   // Esc closes the top panel as its CLOSE would, then the next.
   pane = Press("Escape", "[12] CLOSE");
   EXPECT_EQ(pane.find("SETTINGS\n"), std::string::npos) << pane;
-  Press("Escape", "[2] MENU (new)");
+  Press("Escape", "[2] MENU (NEW)");
   Keys("q");
   ASSERT_TRUE(WaitForExit()) << Pane();
   EXPECT_EQ(ReadWhole(dir_ / "exit"), "0\n");
@@ -276,6 +276,14 @@ TEST_P(TmuxHub, NumbersStayPutAndQuitAsksOnlyDuringAWorkout) {
   ASSERT_GT(start, 0) << pane;
   Press(std::to_string(start), "time");
   std::this_thread::sleep_for(3s);  // the start animation, then the rows
+  // The workout's numbers say what they count, beside its tiles; the title line keeps none.
+  pane = WaitFor("timer [");
+  const size_t time = pane.find("time ");
+  ASSERT_NE(time, std::string::npos) << pane;
+  const size_t digits = pane.find_first_not_of("0123456789", time + 5);
+  EXPECT_EQ(pane.substr(digits, 2), " s") << "time NN s\n" << pane;
+  EXPECT_NE(pane.find("XP "), std::string::npos) << pane;
+  EXPECT_EQ(SplitLines(pane)[0].find_last_not_of(' '), std::string("Torvaline").size() - 1) << pane;
   Press("q", "quit? y/n");
   Press("n", "playing on");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "exit")) << "n plays on";

@@ -61,11 +61,14 @@ TEST_F(WorkoutWalk, FromTheMainScreenThroughTheTransitionsToTheResultsWithTheEne
   const std::string first = MoveVocabulary::Names()[static_cast<size_t>(Game().Row.ExpectedMove())];
   EXPECT_NE(terminal.find("<" + app::PlayerText::Words(first) + ">"), std::string::npos) << terminal;
   EXPECT_NE(terminal.find("timer ["), std::string::npos) << terminal;
-  EXPECT_NE(terminal.find("<countdown green>"), std::string::npos) << terminal;
+  // The time left and the XP say what they count, on the game's lines, not the title line.
+  EXPECT_NE(terminal.find("XP 0   time "), std::string::npos) << terminal;
+  EXPECT_EQ(terminal.substr(0, terminal.find('\n')), "Torvaline") << terminal;
+  EXPECT_NE(terminal.find("<green>"), std::string::npos) << terminal;
   while (Game().repTimerIsRun) DoMove(Game().Row.ExpectedMove());
   EXPECT_EQ(Game().reps, 1);
   EXPECT_TRUE(Shows("EXCELLENT")) << Screen();
-  EXPECT_NE(Terminal().find("<item glow>"), std::string::npos) << "done tiles glow";
+  EXPECT_NE(Terminal().find("<done>"), std::string::npos) << "done tiles glow";
 
   // The game time runs out: the end transition switches to the results' place at 1 s.
   ASSERT_TRUE(AdvanceUntil([&] { return Panel()->ActiveSelf(); }, 30));
