@@ -9,16 +9,15 @@
 #include <system_error>
 
 #include "app/FaultWatch.h"
+#include "app/HeadlessGame.h"
 #include "app/PlayerHands.h"
 #include "app/PlayerText.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/WallClock.h"
 #include "platform/store/Settings.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/ScreenModel.h"
-#include "scenes/Scenes.h"
 
 namespace app {
 
@@ -27,7 +26,7 @@ using platform::ScreenItem;
 using platform::ScreenItemKind;
 using platform::ScreenModel;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = HeadlessGame::kFrame;
 constexpr size_t kTrailLength = 40;
 constexpr int kSliderTouchId = 7;
 // A person takes a moment between two actions.
@@ -126,7 +125,9 @@ std::string Quoted(std::string_view label) { return platform::Format::ControlsEs
 
 class Player {
  public:
-  explicit Player(const RandomPlayOptions& o) : o_(o), rng_(o.seed) { report_.options = o; }
+  explicit Player(const RandomPlayOptions& o) : o_(o), rng_(o.seed), game_(o.dataDir, o.startUtcTicks) {
+    report_.options = o;
+  }
 
   RandomPlayReport Run() {
     std::error_code ec;
@@ -155,30 +156,21 @@ class Player {
       platform::Settings reopened(o_.dataDir / "settings.db");
       if (std::string stored = StoredDataFault(reopened); !stored.empty()) Fail(report_.actions, stored + " (reopened)");
     }
-    report_.simulatedSeconds = elapsedBefore_;
+    report_.simulatedSeconds = game_.Elapsed();
     return report_;
   }
 
  private:
   void StartGame() {
-    engine_ = std::make_unique<platform::Engine>(platform::EngineConfig{o_.dataDir, false});
-    auto clock = std::make_unique<platform::ManualWallClock>(
-        o_.startUtcTicks + static_cast<int64_t>(elapsedBefore_ * platform::kTicksPerSecond), 0);
-    platform::Engine* e = engine_.get();
-    clock->Follow([e] { return e->time().time; });
-    engine_->SetWallClock(std::move(clock));
     watch_ = std::make_unique<FaultWatch>();
-    torvaline::RegisterScenes(*engine_);
-    engine_->LoadSceneNow(torvaline::FirstSceneName());
-    engine_->Step(kFrame);
+    game_.Start();
+    engine_ = &game_.engine();
     scene_ = engine_->ActiveScene();
     quietSeconds_ = 0;
   }
   void StopGame() {
-    if (!engine_) return;
-    engine_->Quit();
-    elapsedBefore_ += engine_->time().time;
-    engine_.reset();
+    game_.Stop();
+    engine_ = nullptr;
   }
 
   double Uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
@@ -335,12 +327,12 @@ class Player {
   RandomPlayOptions o_;
   std::mt19937_64 rng_;
   RandomPlayReport report_;
-  std::unique_ptr<platform::Engine> engine_;
+  HeadlessGame game_;
+  platform::Engine* engine_ = nullptr;  // the running game's, while it runs
   std::unique_ptr<FaultWatch> watch_;
   std::deque<std::string> trail_;
   std::string scene_;
   double quietSeconds_ = 0;
-  double elapsedBefore_ = 0;  // simulated seconds of the earlier starts
 };
 }  // namespace
 
