@@ -98,6 +98,7 @@ TEST_F(FoodTruckTest, EatingWithExactlyThePriceTakesTheCoinsAndCapsEnergyAndFat)
   EXPECT_EQ(Details("PROTEIN BAR"), (std::vector<std::string>{"15", "+ 20", "ENERGY", "+2%", "FAT"}));
   Tap("PROTEIN BAR");
   EXPECT_TRUE(Shows("NOT ENOUGH COINS")) << "one coin short\n" << Screen();
+  EXPECT_TRUE(Shows("Earn coins in workouts and contests!")) << "where coins come from\n" << Screen();
   Tap("OK");
   EXPECT_EQ(Record().Money, 14);
   EXPECT_EQ(Record().Energy, 95);
@@ -128,6 +129,8 @@ TEST_F(FoodTruckTest, ALockedFoodUnlocksForItsDiamondsAndIsNeverIntroducedAgain)
   EXPECT_FALSE(Has(Details("BURGER"), "15")) << "a locked card shows its diamonds, not its coins";
   Tap("BURGER");
   EXPECT_TRUE(Shows("NOT ENOUGH DIAMONDS")) << Screen();
+  EXPECT_TRUE(Shows("Earn diamonds with EXCELLENT workouts, the free gift and first wins!"))
+      << "where diamonds come from\n" << Screen();
   Tap("OK");
 
   save().saveData.Diamond = 2;
