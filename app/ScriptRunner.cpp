@@ -120,7 +120,8 @@ int ScriptRunner::Perform(const ScriptCommand& c, std::string_view name) {
         viewNumbers_.Reset();
       }
       const TerminalView view = BuildTerminalView(platform::DescribeScreen(engine_), viewNumbers_, engine_.time().time);
-      PrintBlock(out_, LinesToText(ComposeTerminal(view, viewUi_, c.columns, c.rows)));
+      const FigurePanel& figures = viewFigures_.Compose(engine_, c.columns, c.rows);
+      PrintBlock(out_, LinesToText(ComposeBesideFigures(view, viewUi_, figures, c.columns, c.rows, true)));
       return kScriptOk;
     }
     case ScriptVerb::Expect:

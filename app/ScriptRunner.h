@@ -8,6 +8,7 @@
 #include "app/LogTail.h"
 #include "app/SaveNotice.h"
 #include "app/ScriptParser.h"
+#include "app/TerminalFigures.h"
 #include "app/TerminalLayout.h"
 #include "platform/scene/Engine.h"
 
@@ -45,10 +46,12 @@ class ScriptRunner {
   std::ostream& err_;
   LogTail log_;
   SaveWatch save_;  // a write that fails mid-run is reported on `err`
-  // What `view` draws keeps its page and its numbers from one look to the next.
+  // What `view` draws keeps its page and its numbers from one look to the next, and its
+  // figures until what they show changes.
   TerminalUiState viewUi_;
   ControlNumbers viewNumbers_;
   std::string viewScene_;
+  TerminalFigures viewFigures_;
   bool quit_ = false;
 };
 

@@ -196,9 +196,7 @@ class TerminalLoop {
       TerminalUiState& ui = page_ == Page::Screen ? ui_ : pageUi_;
       ui.status = asking_ ? std::string(kQuitQuestion) : status_.Showing(now_);
       const FigurePanel& panel = page_ == Page::Screen ? figures_.Compose(engine_, COLS, LINES) : kNoPanel;
-      std::vector<TerminalLine> lines = ComposeTerminal(view_, ui, COLS, LINES, COLS - panel.width);
-      if (!screen.Colours()) PlaceFigurePanel(lines, panel, COLS);
-      Paint(lines, COLS);
+      Paint(ComposeBesideFigures(view_, ui, panel, COLS, LINES, !screen.Colours()), COLS);
       if (screen.Colours()) PaintFigures(panel, COLS, pairs_);
       refresh();
       std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(

@@ -75,8 +75,19 @@ void PlaceFigurePanel(std::vector<TerminalLine>& lines, const FigurePanel& panel
     int used = 0;
     for (const LineSegment& s : line) used += TextColumns(s.text);
     if (used > bodyWidth) continue;  // a line that is not the body's (a bar): left whole
-    line.push_back({std::string(static_cast<size_t>(bodyWidth - used), ' ') + panel.plain[r], LineStyle::Normal});
+    // No trailing blanks: a script's output compares line by line.
+    const std::string& row = panel.plain[r];
+    const size_t end = row.find_last_not_of(' ');
+    if (end == std::string::npos) continue;
+    line.push_back({std::string(static_cast<size_t>(bodyWidth - used), ' ') + row.substr(0, end + 1), LineStyle::Normal});
   }
+}
+
+std::vector<TerminalLine> ComposeBesideFigures(const TerminalView& view, TerminalUiState& ui, const FigurePanel& panel,
+                                               int width, int height, bool placePlain) {
+  std::vector<TerminalLine> lines = ComposeTerminal(view, ui, width, height, width - panel.width);
+  if (placePlain) PlaceFigurePanel(lines, panel, width);
+  return lines;
 }
 
 }  // namespace app

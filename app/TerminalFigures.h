@@ -50,4 +50,9 @@ FigurePanel ComposeFigurePanel(const std::vector<platform::ShownFigure>& figures
 // width first).
 void PlaceFigurePanel(std::vector<TerminalLine>& lines, const FigurePanel& panel, int width);
 
+// The terminal's lines with the panel beside the body: the body's lines stop short of it, and
+// with `placePlain` its plain rows end them (a terminal without colours, a script's `view`).
+std::vector<TerminalLine> ComposeBesideFigures(const TerminalView& view, TerminalUiState& ui, const FigurePanel& panel,
+                                               int width, int height, bool placePlain);
+
 }  // namespace app

@@ -396,20 +396,20 @@ void Dress(Raster& r, const FigureLook& look, const Body& b, const StanceSpec& s
       if (look.top == FigureTop::None || r.material[i] != FigureMaterial::Skin) continue;
       const bool sleeves = look.top == FigureTop::TShirt || look.top == FigureTop::Compression;
       bool covered = part == Part::Torso && q.y >= hip + 0.02f && q.y <= b.p.shoulderY + 0.01f;
-      if (covered && q.y > b.p.shoulderY - 0.035f && ax < b.neckHalf + 0.012f) covered = false;  // the neckline
+      // The neckline, seen from the front only.
+      if (covered && !spec.back && q.y > b.p.shoulderY - 0.035f && ax < b.neckHalf + 0.012f) covered = false;
       if (covered && look.top == FigureTop::Stringer && q.y > hip + 0.14f && ax < b.chestHalf * 0.6f) covered = false;
       if (covered && look.top == FigureTop::Tank && q.y > b.p.shoulderY - 0.02f && ax > b.neckHalf + 0.03f) covered = false;
       if (sleeves && part == Part::Delt) covered = true;
       if (look.top == FigureTop::Compression && part == Part::UpperArm) covered = true;
-      if (spec.back && part == Part::Torso && covered && q.y > b.p.shoulderY - 0.035f) covered = true;
       if (covered) r.material[i] = FigureMaterial::Top;
     }
 }
 
 bool IsBody(FigureMaterial m) { return m == FigureMaterial::Skin || m == FigureMaterial::Shade; }
 
-// Skin under an arm lying over it is shaded where they meet: an arm across the body, a fist on
-// the waist, a forearm before the face.
+// Skin under an arm lying over it is shaded where they meet inside the silhouette: an arm across
+// the body, a fist on the waist, a forearm before the face.
 void Outline(Raster& r) {
   std::vector<FigureMaterial> out = r.material;
   for (int y = 0; y < r.height; ++y)
@@ -417,15 +417,19 @@ void Outline(Raster& r) {
       const size_t i = r.Index(x, y);
       if (r.material[i] != FigureMaterial::Skin) continue;
       const int offsets[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+      bool under = false, edge = false;
       for (const auto& o : offsets) {
         const int nx = x + o[0], ny = y + o[1];
-        if (nx < 0 || ny < 0 || nx >= r.width || ny >= r.height) continue;
-        const size_t j = r.Index(nx, ny);
-        if (IsBody(r.material[j]) && IsArm(r.part[j]) && !IsArm(r.part[i]) && r.part[j] > r.part[i]) {
-          out[i] = FigureMaterial::Shade;
-          break;
+        if (nx < 0 || ny < 0 || nx >= r.width || ny >= r.height) {
+          edge = true;
+          continue;
         }
+        const size_t j = r.Index(nx, ny);
+        edge = edge || r.material[j] == FigureMaterial::Empty;
+        under = under || (IsBody(r.material[j]) && IsArm(r.part[j]) && !IsArm(r.part[i]) && r.part[j] > r.part[i]);
       }
+      // The silhouette draws the outside edge itself.
+      if (under && !edge) out[i] = FigureMaterial::Shade;
     }
   r.material = std::move(out);
 }

@@ -3,9 +3,9 @@
 // xterm 256-colour palette where the terminal has colours, plain characters where it has none;
 // and as RGB pixels in a picture.
 //
-// Plain characters, by what fills the cell (the first listed wins in a mixed cell):
-//   o eyes   w watch   I plates   - bar   (these name any cell they are in; otherwise the lower
-//   half names a cell)   @ hair   = trunks   % top   m shoes   _ soles   + muscle lines and outlines
+// Plain characters: o eyes, w watch, I plates, - bar (these name any cell they are in); @ hair,
+// = trunks, % top, m shoes, _ soles, + muscle lines and outlines, # skin; ' and . skin filling
+// only the upper or the lower half. A cell whose halves differ otherwise shows its lower half.
 #include <string>
 #include <vector>
 

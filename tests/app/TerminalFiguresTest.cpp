@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "app/ScriptRunner.h"
 #include "hub/HubFixture.h"
 #include "platform/avatar/Avatar.h"
 #include "platform/core/Assets.h"
@@ -135,8 +138,9 @@ TEST_F(TerminalFiguresTest, ThePanelKeepsOutOfAnEightyColumnTerminalAndOffTheNum
   for (size_t r = 0; r < panel.plain.size(); ++r) {
     std::string line;
     for (const app::LineSegment& s : wide[static_cast<size_t>(panel.firstLine) + r]) line += s.text;
-    ASSERT_GE(line.size(), panel.plain[r].size());
-    EXPECT_EQ(line.substr(line.size() - panel.plain[r].size()), panel.plain[r]);
+    const std::string row = panel.plain[r].substr(0, panel.plain[r].find_last_not_of(' ') + 1);
+    ASSERT_GE(line.size(), row.size());
+    EXPECT_EQ(line.substr(line.size() - row.size()), row);
   }
 }
 
@@ -159,6 +163,33 @@ TEST_F(TerminalFiguresTest, AFigureIsDrawnAgainOnlyWhenAValueChanges) {
   const std::vector<std::string> after = figures.Compose(engine(), 120, 30).plain;
   EXPECT_EQ(figures.Redraws(), first + 1) << "a slider's change redraws at once";
   EXPECT_NE(after, before);
+}
+
+// A script's `view` is the terminal's drawing: the figure beside the blocks from 100 columns, the
+// same lines as the terminal without colours; none at 80.
+TEST_F(TerminalFiguresTest, AScriptsViewDrawsTheFigureAsAPlainTerminalDoes) {
+  StoreAthlete(XpForLevel(30));
+  EnterHub();
+  std::ostringstream out, err;
+  app::ScriptRunner runner(engine(), out, err);
+  ASSERT_EQ(runner.RunText("view\n", "figures"), app::kScriptOk) << err.str();
+  const std::string viewed = out.str();
+  app::TerminalFigures figures;
+  const app::FigurePanel& panel = figures.Compose(engine(), app::kViewColumns, app::kViewRows);
+  ASSERT_FALSE(panel.Empty());
+  int rows = 0;
+  for (const std::string& row : panel.plain) {
+    if (row.find('#') == std::string::npos) continue;
+    const std::string shown = row.substr(0, row.find_last_not_of(' ') + 1);
+    EXPECT_NE(viewed.find(shown + "\n"), std::string::npos) << "each row ends its line:\n" << row << "\n" << viewed;
+    ++rows;
+  }
+  EXPECT_GT(rows, 8);
+  EXPECT_NE(viewed.find("MENU"), std::string::npos) << viewed;
+
+  out.str("");
+  ASSERT_EQ(runner.RunText("view 80x30\n", "figures"), app::kScriptOk) << err.str();
+  EXPECT_EQ(out.str().find("o#o"), std::string::npos) << out.str();
 }
 
 }  // namespace torvaline
