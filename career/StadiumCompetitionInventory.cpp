@@ -75,11 +75,11 @@ void StadiumCompetitionInventory::CheckAward() {
   StadiumReward* panel = StadiumRewardObject.get();
   if (c->winnerPriceCoin < 1) {
     Debug::Log("CheckAward - 1");
-    save->saveData.Diamond += c->winnerPriceDiamond;
+    save->Add(LoadSave::Purse::Diamond, c->winnerPriceDiamond, "the competition's prize", LoadSave::Then::kCallerSaves);
     if (panel) panel->ShowRewardScreen(false, c->winnerPriceDiamond);
   } else {
     Debug::Log("CheckAward - 0");
-    save->saveData.Money += c->winnerPriceCoin;
+    save->Add(LoadSave::Purse::Money, c->winnerPriceCoin, "the competition's prize", LoadSave::Then::kCallerSaves);
     if (panel) panel->ShowRewardScreen(true, c->winnerPriceCoin);
   }
   save->SaveGameWithoutCharacter();

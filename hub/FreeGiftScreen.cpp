@@ -55,12 +55,10 @@ void FreeGiftScreen::Collect() {
   if (save) {
     HUDScript* hud = save->hudScript ? save->hudScript.get() : hub->HudScriptObject.get();
     if (gift->coinOrDiamond != 0) {
-      save->saveData.Diamond += freeGiftCoins;
-      save->SaveGame();
+      save->Add(LoadSave::Purse::Diamond, freeGiftCoins, "the free gift", LoadSave::Then::kSaveGame);
       if (hud) hud->SetDiamond();
     } else {
-      save->saveData.Money += freeGiftCoins;
-      save->SaveGame();
+      save->Add(LoadSave::Purse::Money, freeGiftCoins, "the free gift", LoadSave::Then::kSaveGame);
       if (hud) hud->SetMoney();
     }
   } else {

@@ -79,7 +79,8 @@ bool Payment::Charge() {
     return false;
   }
   charged_ = true;
-  *Purse(*record, price_.currency) -= Amount(price_);
+  LoadSave::instance->Add(price_.currency == Currency::Coins ? LoadSave::Purse::Money : LoadSave::Purse::Diamond,
+                          -Amount(price_), "a purchase", LoadSave::Then::kCallerSaves);
   if (HUDScript* hud = Hud()) {
     if (price_.currency == Currency::Coins)
       hud->SetMoney();

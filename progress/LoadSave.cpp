@@ -1,5 +1,9 @@
 #include "progress/LoadSave.h"
 
+#include <limits>
+
+#include <cstdint>
+
 #include <algorithm>
 #include <cctype>
 
@@ -164,6 +168,49 @@ platform::Avatar* LoadSave::LiveAvatar(const char* forWhat) {
   platform::Avatar* av = avatar.get();
   if (!av) LogError(std::string("LoadSave: no avatar to ") + forWhat);
   return av;
+}
+
+// ---------------------------------------------------------------- coins, diamonds, energy
+
+namespace {
+int& PurseOf(SaveData& record, LoadSave::Purse purse) {
+  switch (purse) {
+    case LoadSave::Purse::Money: return record.Money;
+    case LoadSave::Purse::Diamond: return record.Diamond;
+    case LoadSave::Purse::Energy: break;
+  }
+  return record.Energy;
+}
+const char* NameOf(LoadSave::Purse purse) {
+  switch (purse) {
+    case LoadSave::Purse::Money: return "Money";
+    case LoadSave::Purse::Diamond: return "Diamond";
+    case LoadSave::Purse::Energy: break;
+  }
+  return "Energy";
+}
+}  // namespace
+
+int LoadSave::Held(Purse purse) const { return PurseOf(const_cast<SaveData&>(saveData), purse); }
+
+void LoadSave::Add(Purse purse, int amount, const std::string& why, Then then) {
+  const int64_t sum = static_cast<int64_t>(Held(purse)) + amount;
+  Set(purse,
+      static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())),
+      why, then);
+}
+
+void LoadSave::Set(Purse purse, int value, const std::string& why, Then then) {
+  int& field = PurseOf(saveData, purse);
+  if (purse == Purse::Energy && value > field) value = std::min(value, kMaxEnergy);
+  platform::Debug::Log(std::string(NameOf(purse)) + " " + std::to_string(field) + " -> " + std::to_string(value) +
+                       " (" + why + ")");
+  field = value;
+  switch (then) {
+    case Then::kSaveGame: SaveGame(); break;
+    case Then::kSaveWithoutCharacter: SaveGameWithoutCharacter(); break;
+    case Then::kCallerSaves: break;
+  }
 }
 
 }  // namespace torvaline

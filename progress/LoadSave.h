@@ -7,7 +7,8 @@
 // hudScript and PlayerIndicatorTransform, and bind the avatar's notices, e.g. with ListenTo():
 // "created" -> LoadAfterAvatarCreated; SetHide to whichever notice the scene chooses. The hub's
 // player rig also sets playerShapeValues, where the body model writes its shape values.
-// Other code reaches it as LoadSave::instance, changes saveData in place, then saves.
+// Other code reaches it as LoadSave::instance; coins, diamonds and energy change through Add and
+// Set, everything else in saveData in place, then saves.
 #include <array>
 #include <string>
 #include <vector>
@@ -75,6 +76,20 @@ class LoadSave : public platform::Component {
   // Writes the record exactly as held, without taking the avatar's look (contest look worn).
   void SaveGameWithoutCharacter();
   void SaveGameCharacterCreator(const std::string& _playerName);
+  // The record's coins, diamonds and energy change only through Add and Set: a rise of energy
+  // ends at kMaxEnergy at most, as eating always did (there is no lower bound); a sum never passes
+  // an int's range; each change is logged with its reason, and the record is saved as `then` asks.
+  enum class Purse { Money, Diamond, Energy };
+  enum class Then {
+    kSaveGame,              // SaveGame
+    kSaveWithoutCharacter,  // SaveGameWithoutCharacter (a contest look is worn)
+    kCallerSaves,           // the caller stores it together with what else it changed
+  };
+  static constexpr int kMaxEnergy = 100;
+  int Held(Purse purse) const;
+  void Add(Purse purse, int amount, const std::string& why, Then then);
+  void Set(Purse purse, int value, const std::string& why, Then then);
+
   // Marks the shape values changed and rebuilds the avatar keeping them.
   void BuildCharacter();
   // Clears "Shoe", "Watch", "Underwear", "Sock" once per loaded record and rebuilds; nothing saved.

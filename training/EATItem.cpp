@@ -103,7 +103,7 @@ void EATItem::WatchAdForFish() {
 void EATItem::CanBuy(Purchase::Payment& payment) {
   LoadSave* save = LoadSave::instance.get();
   if (!foodObject || !save || !payment.Charge()) return;
-  save->saveData.setEnergy(save->saveData.Energy + foodObject->energyPlus);
+  save->Add(LoadSave::Purse::Energy, foodObject->energyPlus, "the meal", LoadSave::Then::kCallerSaves);
   save->AddBodyFat(static_cast<float>(foodObject->fatPlus));
   if (HUDScript* hud = Hud()) hud->SetEnergy();
   SaveRecord("the meal");
@@ -129,7 +129,7 @@ void EATItem::RefillForAd() {
     Debug::LogError("EATItem: no progress owner; no refill");
     return;
   }
-  save->saveData.setEnergy(kFullEnergy);
+  save->Set(LoadSave::Purse::Energy, kFullEnergy, "the refill", LoadSave::Then::kCallerSaves);
   if (HUDScript* hud = Hud()) hud->SetEnergy();
   SaveRecord("the refill");
 }

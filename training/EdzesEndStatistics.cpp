@@ -220,9 +220,8 @@ void EdzesEndStatistics::OK() {
   Debug::Log("AddBodyFat: -" + platform::Format::General(allFat));
   if (LoadSave* save = LoadSave::instance.get()) {
     save->AddBodyFat(-allFat);
-    save->saveData.Money += coins;
-    save->saveData.Diamond += diamonds;
-    save->SaveGame();
+    save->Add(LoadSave::Purse::Money, coins, "the workout's results", LoadSave::Then::kCallerSaves);
+    save->Add(LoadSave::Purse::Diamond, diamonds, "the workout's results", LoadSave::Then::kSaveGame);
   } else {
     Debug::LogError("EdzesEndStatistics: no progress owner; the rewards are not paid");
   }

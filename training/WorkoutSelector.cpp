@@ -391,7 +391,8 @@ void WorkoutSelector::StartMiniGame() {
     hub->ShowPopUpOk("NOT ENOUGH ENERGY", "Eat something to get energy for the training!");
     return;
   }
-  record->Energy -= energyMinus;  // stored when the results are accepted
+  // Stored when the results are accepted.
+  LoadSave::instance->Add(LoadSave::Purse::Energy, -energyMinus, "the workout's start", LoadSave::Then::kCallerSaves);
   paidEnergy_ = energyMinus;
   started_ = true;
   if (GameObject* picker = hub->menuNutritionSelector.get()) Destroy(picker);
@@ -427,8 +428,8 @@ void WorkoutSelector::OnDestroy() {
   if (!isMiniGameStarted) {
     // Closed without a workout: what START took and what the slots hold go back.
     if (paidEnergy_ > 0)
-      if (SaveData* record = Record()) {
-        record->Energy += paidEnergy_;
+      if (LoadSave* save = LoadSave::instance.get()) {
+        save->Add(LoadSave::Purse::Energy, paidEnergy_, "closed before the workout", LoadSave::Then::kCallerSaves);
         Debug::Log("WorkoutSelector: closed before the workout; " + std::to_string(paidEnergy_) + " energy back");
         paidEnergy_ = 0;
       }

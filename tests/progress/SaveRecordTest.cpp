@@ -36,6 +36,38 @@ TEST(SaveDataEnergy, CappedAtHundredWithNoLowerBound) {
   }
 }
 
+TEST_F(SaveRecord, CoinsDiamondsAndEnergyChangeThroughOnePlaceThatBoundsLogsAndSaves) {
+  LoadSave* save = MakeSave();
+  using Purse = LoadSave::Purse;
+  using Then = LoadSave::Then;
+  struct Case {
+    const char* what;
+    Purse purse;
+    int start, add, expected;
+  } cases[] = {
+      {"energy rises to 100 at most", Purse::Energy, 95, 10, 100},
+      {"energy falls without a lower bound", Purse::Energy, 3, -5, -2},
+      {"a rise from above 100 (an edited save) ends at 100", Purse::Energy, 150, 10, 100},
+      {"energy held above 100 may fall", Purse::Energy, 150, -10, 140},
+      {"coins stop at an int's end", Purse::Money, 2147483600, 100, 2147483647},
+      {"diamonds spend below nothing only as asked", Purse::Diamond, 2, -3, -1},
+  };
+  for (const Case& c : cases) {
+    (c.purse == Purse::Money ? save->saveData.Money : c.purse == Purse::Diamond ? save->saveData.Diamond
+                                                                                 : save->saveData.Energy) = c.start;
+    save->Add(c.purse, c.add, "a case", Then::kCallerSaves);
+    EXPECT_EQ(save->Held(c.purse), c.expected) << c.what;
+  }
+  EXPECT_EQ(Stored("GameData"), "") << "the caller saves";
+  platform::Log::ClearCaptured();
+  save->Set(Purse::Money, 40, "a start", Then::kCallerSaves);
+  save->Add(Purse::Money, 15, "the free gift", Then::kSaveGame);
+  EXPECT_EQ(platform::Log::CountCaptured("Money 40 -> 55 (the free gift)"), 1);
+  EXPECT_EQ(StoredRecord()["Money"], 55);
+  save->Add(Purse::Diamond, 2, "the prize", Then::kSaveWithoutCharacter);
+  EXPECT_EQ(StoredRecord()["Diamond"], save->saveData.Diamond);
+}
+
 TEST_F(SaveRecord, NewGameIsStoredAtOnceMemberByMember) {
   LoadSave* save = MakeSave();
   save->LoadData();
