@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "app/PlayerHands.h"
 #include "platform/core/Format.h"
@@ -17,6 +18,8 @@ constexpr size_t kTrailLength = 40;
 constexpr CarePaceTimes kHuman{1.0, 0.3, 0.8, 1.5};
 // The fast pace: a move as soon as it shows, a menu tap as soon as it can be pressed.
 constexpr CarePaceTimes kFast{0, 0, 0.1, 0.1};
+constexpr int kMaxRow = 64;  // moves of one row at most, hints being read between
+constexpr int kWatchFrames = 600, kLookEvery = 15;
 // What a gesture itself takes of the simulated clock (platform/ui/Gestures.h).
 constexpr double kTapTakes = 3.0 / 60, kSwipeTakes = 0.1;
 
@@ -76,6 +79,30 @@ void CareerHands::Move(const ScriptCommand& move) {
   }
   lastPress_ = Now();
   Pass(std::max(pace_.key - took, static_cast<double>(HeadlessGame::kFrame)));
+}
+
+bool CareerHands::FollowHints() {
+  std::optional<ScriptCommand> m = HintedMove(engine());
+  if (!m) return false;
+  if (pace_.react > 0) {
+    Pass(pace_.react);
+    m = HintedMove(engine());
+  }
+  for (int guard = 0; m && guard < kMaxRow; ++guard) {
+    Move(*m);
+    m = HintedMove(engine());
+  }
+  // The next row shows within a frame at either pace; the lift before it takes a few seconds.
+  for (int i = 0; i < kWatchFrames && !HintedMove(engine()); ++i) {
+    Pass(HeadlessGame::kFrame);
+    if (i % kLookEvery == kLookEvery - 1 && !HintedMove(engine()) && !MoveGameGoesOn()) break;
+  }
+  return true;
+}
+
+bool CareerHands::MoveGameGoesOn() {
+  const CareerView v = CareerView::Of(engine());
+  return !v.Tiles().empty() || v.scene == "Stage";
 }
 
 void CareerHands::Type(const std::string& text) {

@@ -39,6 +39,10 @@ class CareerHands {
   bool TapIf(const CareerView& view, std::string_view label, double after = -1);
   // The gesture, then the rest of a key's time (a frame at the least).
   void Move(const ScriptCommand& move);
+  // The workout's and the stage's rows while a hint names the move: the pace's reaction, each
+  // move the hints name, then the next row watched for frame by frame while the move tiles stay.
+  // False, doing nothing, when no hint shows.
+  bool FollowHints();
   void Type(const std::string& text);
   // A press that is not a tap on a named control (the talk's NEXT), noted as a comment.
   void Pressed(const std::string& what);
@@ -50,6 +54,7 @@ class CareerHands {
 
  private:
   void Note(std::string line);
+  bool MoveGameGoesOn();
 
   HeadlessGame& game_;
   CarePaceTimes pace_;

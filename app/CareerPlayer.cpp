@@ -1,7 +1,6 @@
 #include "app/CareerPlayer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -23,8 +22,6 @@
 
 namespace app {
 
-const char* CarePaceName(CarePace pace) { return pace == CarePace::Human ? "human" : "fast"; }
-
 namespace {
 using platform::ScreenItem;
 using platform::ScreenItemKind;
@@ -32,7 +29,6 @@ using platform::ScreenModel;
 namespace Format = platform::Format;
 
 constexpr float kFrame = HeadlessGame::kFrame;
-constexpr int kMaxRow = 64;                  // moves of one row at most, hints being read between
 constexpr double kLook = 0.25;               // between two looks at a screen that asks nothing
 constexpr double kStuckSeconds = 240;        // only waiting, with nothing pressed, this long
 constexpr double kNoProgressSeconds = 3600;  // no workout, pose, purchase or entry this long
@@ -142,33 +138,6 @@ class Career {
 
   // ------------------------------------------------------------ move games
 
-  // The workout's and the stage's rows: the hint names each move.
-  bool PlayHints() {
-    std::optional<ScriptCommand> m = HintedMove(*engine_);
-    if (!m) return false;
-    if (hands_.pace().react > 0) {
-      Pass(hands_.pace().react);
-      m = HintedMove(*engine_);
-    }
-    // The row's moves, one key after another, while hints keep showing; then its lift.
-    for (int guard = 0; m && guard < kMaxRow; ++guard) {
-      hands_.Move(*m);
-      m = HintedMove(*engine_);
-    }
-    // The next row is watched for frame by frame (it shows within a frame at either pace), for as
-    // long as the move tiles stay on the screen.
-    constexpr int kWatchFrames = 600, kLookEvery = 15;
-    for (int i = 0; i < kWatchFrames && !HintedMove(*engine_); ++i) {
-      Pass(kFrame);
-      if (i % kLookEvery == kLookEvery - 1 && !HintedMove(*engine_) && !WorkoutGoesOn()) break;
-    }
-    return true;
-  }
-  bool WorkoutGoesOn() {
-    const CareerView v = Look();
-    return v.Tiles().size() > 0 || v.scene == "Stage";
-  }
-
   std::string TileKey(const CareerView& v) {
     std::string key;
     for (const ScreenItem* t : v.Tiles()) key += t->sprite + "|";
@@ -246,7 +215,7 @@ class Career {
   }
 
   void Decide() {
-    if (PlayHints()) return;
+    if (hands_.FollowHints()) return;
     const CareerView v = Look();
     // A dialog may cover a talk (the rate prompt after a level-up): the dialog first.
     if (AnswerDialogs(v)) return;
@@ -663,49 +632,6 @@ class Career {
 };
 
 }  // namespace
-
-std::optional<double> CareerReport::SecondsOf(const std::string& what) const {
-  for (const CareerMilestone& m : milestones)
-    if (m.what == what) return m.seconds;
-  return std::nullopt;
-}
-
-std::optional<double> CareerReport::FirstWin() const {
-  for (const CareerMilestone& m : milestones)
-    if (m.what.starts_with("won ")) return m.seconds;
-  return std::nullopt;
-}
-
-double CareerReport::WorstPlayRatio() const {
-  double worst = 0, before = 0, last = -1;
-  for (const CareerMilestone& m : milestones) {
-    if (!m.what.starts_with("won ")) continue;
-    const double play = m.seconds - before;
-    if (last > 0) worst = std::max(worst, play / last);
-    last = play;
-    before = m.seconds;
-  }
-  return worst;
-}
-
-std::string CareerReport::Summary() const {
-  std::ostringstream s;
-  auto clock = [](double seconds) {
-    const long t = static_cast<long>(seconds);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%ld:%02ld:%02ld", t / 3600, t / 60 % 60, t % 60);
-    return std::string(buffer);
-  };
-  for (const CareerMilestone& m : milestones)
-    s << "seed " << options.seed << " " << clock(m.seconds) << " level " << m.level << ", " << m.coins << " coins, "
-      << m.diamonds << " diamonds: " << m.what << '\n';
-  s << "career: seed " << options.seed << ", " << CarePaceName(options.pace) << " pace, " << won << " of "
-    << competitions << " competitions won in " << clock(seconds) << " (" << entries << " entries, " << workouts
-    << " workouts, " << refills << " refills, " << purchases << " purchases; worst play ratio " << Format::F1(WorstPlayRatio())
-    << ")" << (fault ? ": FAULT" : Reached() ? "" : ": unfinished") << '\n';
-  if (fault) s << "FAULT: " << *fault;
-  return s.str();
-}
 
 CareerReport PlayCareer(const CareerOptions& options) {
   platform::Log::SetCapture(true);
