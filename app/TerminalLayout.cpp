@@ -38,6 +38,12 @@ constexpr const char* kColumnGap = "   ";
 // A text this short, this close above a picture, is the picture's label.
 constexpr int kTileLabelColumns = 4;
 constexpr float kTileReach = 120;
+// A word this short after a number is its unit.
+constexpr int kUnitColumns = 3;
+// A label this close above a number names it.
+constexpr float kColumnReach = 110;
+// A picture this close beside a number is what it counts.
+constexpr float kBesideReach = 300;
 constexpr const char* kCovered = "-- covered --";
 constexpr const char* kMoreAbove = "-- more above (PgUp) --";
 constexpr const char* kMoreBelow = "-- more below (PgDn) --";
@@ -199,20 +205,75 @@ const ScreenItem* TileOf(const ScreenItem& text, const std::vector<const ScreenI
   return nullptr;
 }
 
+// A number no name says the meaning of ("0", "+150").
+bool BareCounter(const ScreenItem& i) {
+  return i.kind == ScreenItemKind::Text && PlayerText::IsCounterText(i.label) && PlayerText::CounterMeaning(i.name).empty();
+}
+
+// The thing a picture counts when it stands by a number (the coin beside "+150"), "" for none.
+std::string CountedBy(const ScreenItem& i) {
+  if (i.kind != ScreenItemKind::Image || i.sprite.empty() || i.filled) return "";
+  const std::string word = PlayerText::Words(i.sprite);
+  return word == "coins" || word == "diamonds" || word == "energy" ? word : "";
+}
+
+// A unit after a number ("KG" after "61.0").
+bool IsUnit(const ScreenItem& i) {
+  return i.kind == ScreenItemKind::Text && TextColumns(i.label) <= kUnitColumns &&
+         std::all_of(i.label.begin(), i.label.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
+// The label right above a bare number (a contestant's name over his points), none when none or
+// when a picture beside the number says what it counts (a prize's diamond).
+const ScreenItem* ColumnLabelOf(const ScreenItem& number, const std::vector<const ScreenItem*>& items) {
+  for (const ScreenItem* i : items)
+    if (!CountedBy(*i).empty() && std::fabs(i->center.y - number.center.y) <= kSameLine &&
+        std::fabs(i->center.x - number.center.x) <= kBesideReach)
+      return nullptr;
+  const ScreenItem* best = nullptr;
+  for (const ScreenItem* i : items)
+    if (i->kind == ScreenItemKind::Text && !PlayerText::IsCounterText(i->label) &&
+        std::fabs(i->center.x - number.center.x) <= kColumnReach && i->center.y > number.center.y &&
+        i->center.y - number.center.y <= kColumnReach && (!best || i->center.y < best->center.y))
+      best = i;
+  return best;
+}
+
 void AddBlock(TerminalView& view, ControlNumbers& numbers, const std::vector<const ScreenItem*>& items,
               LineStyle style, bool top) {
   int bestClose = -1;
   std::vector<std::pair<const ScreenItem*, std::string>> tileLabels;
+  std::vector<std::pair<const ScreenItem*, const ScreenItem*>> columns;  // a label and the number under it
   std::vector<const ScreenItem*> shown;
   for (const ScreenItem* i : items) {
     if (const ScreenItem* tile = TileOf(*i, items)) tileLabels.push_back({tile, i->label});
+    else if (const ScreenItem* label = BareCounter(*i) ? ColumnLabelOf(*i, items) : nullptr) columns.push_back({label, i});
     else shown.push_back(i);
   }
   for (const auto& row : ReadingRows(shown)) {
     TerminalView::Row r;
     for (size_t at = 0; at < row.size(); ++at) {
       const ScreenItem* i = row[at];
-      if (at + 1 < row.size() && SaysTheSameAs(*i, *row[at + 1])) continue;
+      const ScreenItem* next = at + 1 < row.size() ? row[at + 1] : nullptr;
+      if (next && SaysTheSameAs(*i, *next)) continue;
+      // A counter that says what its neighbour says ("level 3" beside "LEVEL 3").
+      if (next && i->kind == ScreenItemKind::Text && next->kind == ScreenItemKind::Text && SameIgnoringCase(TextLabel(*i), next->label))
+        continue;
+      // A picture of what the next counter already names ("<coins>" before "coins 12").
+      if (next && !CountedBy(*i).empty() && next->kind == ScreenItemKind::Text &&
+          PlayerText::IsCounterText(next->label) && PlayerText::CounterMeaning(next->name) == CountedBy(*i))
+        continue;
+      // A number and what it counts read as one: "61.0 KG", "+150 coins".
+      std::string joined;
+      if (next && BareCounter(*i) && IsUnit(*next)) joined = i->label + " " + next->label;
+      else if (next && BareCounter(*i) && !CountedBy(*next).empty()) joined = i->label + " " + CountedBy(*next);
+      else if (next && !CountedBy(*i).empty() && BareCounter(*next)) joined = next->label + " " + CountedBy(*i);
+      if (!joined.empty()) {
+        r.segments.push_back({platform::Format::ControlsEscaped(joined), style});
+        r.controls.push_back(-1);
+        ++at;
+        continue;
+      }
       std::string text;
       int index = -1;
       if (i->IsControl()) {
@@ -246,6 +307,8 @@ void AddBlock(TerminalView& view, ControlNumbers& numbers, const std::vector<con
         text = i->kind == ScreenItemKind::Text ? TextLabel(*i) : ImageText(*i);
         for (const auto& [tile, label] : tileLabels)
           if (tile == i) text += (text.empty() ? "" : " ") + label;
+        for (const auto& [label, number] : columns)
+          if (label == i) text += " " + number->label;
       }
       if (text.empty()) continue;
       // Texts may come from a stored name: nothing in them may drive the terminal.

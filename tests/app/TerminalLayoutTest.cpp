@@ -155,6 +155,36 @@ TEST(WorkoutLayout, NumbersSayWhatTheyCountAndLabelsStayWithTheirTiles) {
   EXPECT_NE(drawn.find("<left tap> x2   <right ?>\n"), std::string::npos) << drawn;
 }
 
+// Numbers beside what they count: a contestant's points under his name, a prize beside its
+// diamond, a weight with its unit, a coin picture before a counter that already names coins.
+TEST(WorkoutLayout, ANumberReadsWithWhatItCounts) {
+  auto item = [](platform::ScreenItemKind kind, const char* name, const char* label, float x, float y) {
+    platform::ScreenItem i;
+    i.kind = kind;
+    i.name = name;
+    i.label = label;
+    i.center = {x, y};
+    return i;
+  };
+  using K = platform::ScreenItemKind;
+  platform::ScreenItem diamond = item(K::Image, "ImageReward", "ImageReward", 800, 400);
+  diamond.sprite = "GFX/HUD/bar_diamond";
+  platform::ScreenItem coin = item(K::Image, "ImageCoin", "ImageCoin", 800, 200);
+  coin.sprite = "GFX/HUD/bar_coin";
+  platform::ScreenModel model;
+  model.layers.push_back({"StageCanvas", 0, {item(K::Text, "Name", "Tommy Dowell", 400, 800), item(K::Text, "Points", "0", 400, 720),
+                                             item(K::Text, "Label", "WINNER'S PRIZE", 960, 500), diamond,
+                                             item(K::Text, "TextReward", "+2", 1000, 400), item(K::Text, "W", "61.0", 400, 300),
+                                             item(K::Text, "Unit", "KG", 560, 300), coin, item(K::Text, "TextCoin", "12", 1000, 200)}});
+  const std::string drawn = [&] {
+    app::TerminalUiState ui;
+    return app::LinesToText(app::ComposeTerminal(app::BuildTerminalView(model), ui, 80, 24));
+  }();
+  for (const char* shown : {"Tommy Dowell 0\n", "WINNER'S PRIZE\n", "+2 diamonds\n", "61.0 KG\n", "coins 12\n"})
+    EXPECT_NE(drawn.find(shown), std::string::npos) << shown << "\n" << drawn;
+  EXPECT_EQ(drawn.find("<"), drawn.find("< >")) << "no picture is said twice\n" << drawn;
+}
+
 // The hub as a player sees it in the terminal.
 class HubLayout : public HubFixture {
  protected:
