@@ -125,7 +125,7 @@ std::vector<std::string> KeyLegend(int width, int height) {
 std::vector<std::string> KeyHelp() {
   return {
       "0-9            press the control with that number: it presses as soon as it is",
-      "               typed (with ten or more controls they run 2-9, then 10-19)",
+      "               typed (past eight controls they run 2-9, then 10-19)",
       "Tab, arrows    select the next or previous control; Enter presses it",
       "W A S D        swipe up, left, down, right on the left half of the screen",
       "Space, E       tap on the left half",
