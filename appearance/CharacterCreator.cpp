@@ -140,7 +140,10 @@ void CharacterCreator::SetChannelColor(const ColorTable* table, const char* colo
   }
   std::optional<platform::Color> c = table->At(number);  // logs a number outside the table
   if (!c) return;
-  if (Avatar* av = CreatorAvatar("change a colour")) av->SetColor(colorName, *c, true);
+  Avatar* av = CreatorAvatar("change a colour");
+  if (!av) return;
+  av->SetColor(colorName, *c, true);
+  ColorSet.Invoke(colorName, number);
 }
 
 void CharacterCreator::SetSkinColor(int _SkinColorNum) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fwd.h"
 
@@ -54,6 +55,9 @@ class CharacterCreator : public platform::Component {
   platform::Handle<LoadSave> LoadSaveCharacter;
   platform::TemplateRef PopUpPrefab;
   platform::Handle<platform::GameObject> MainCanvas;
+  // The avatar took colour `number` of a channel ("Skin", "Hair", "Eyes", "Pant"), by a swatch or
+  // a preset: the colour rows show it.
+  platform::Event<const char*, int> ColorSet;
 
   static const std::array<CreatorPreset, kPresetCount>& Presets();
 

@@ -192,6 +192,7 @@ void AddColorRow(GameObject& panel, CharacterCreator& creator, const char* chann
                  std::shared_ptr<const ColorTable> table) {
   constexpr size_t kRows = 7;
   ToggleGroup* group = panel.AddComponent<ToggleGroup>();
+  group->allowSwitchOff = true;  // a tap on the swatch that is on applies it again
   ColorButtonCreator* row = panel.AddComponent<ColorButtonCreator>();
   row->CharacterCreatorGO = &creator;
   row->whatColor = channel;

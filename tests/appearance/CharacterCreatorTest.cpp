@@ -190,6 +190,32 @@ TEST_F(Creator, ColourRowsPaintTheirSwatchesAndColourTheAvatar) {
   }
 }
 
+TEST_F(Creator, AfterAPresetTheColourRowsShowItsColoursAndEverySwatchApplies) {
+  const auto skins = ColorTable::Load("Skin");
+  auto swatch = [this](int n) { return engine().FindObject("SkinColor" + std::to_string(n))->GetComponent<platform::Toggle>(); };
+  auto name = [&skins](int n) { return skins->colors[static_cast<size_t>(n)].name; };
+  constexpr int kChosen = 9, kChristopher = 2;  // CHRISTOPHER's skin is colour 2
+
+  Open("BODY", "SKIN");
+  Tap(name(kChosen), 0.1);
+  ASSERT_TRUE(swatch(kChosen)->isOn());
+  Open("HEAD", "PRESETS");
+  Tap("CHRISTOPHER", 0.1);
+  Open("BODY", "SKIN");
+  EXPECT_TRUE(swatch(kChristopher)->isOn()) << "the row shows the preset's skin";
+  EXPECT_FALSE(swatch(kChosen)->isOn());
+
+  // The swatch chosen before the preset applies again, and so does the one shown on.
+  Tap(name(kChosen), 0.1);
+  EXPECT_EQ(ColorOf("Skin"), *skins->At(kChosen));
+  avatar().SetColor("Skin", *skins->At(0), true);
+  const int builds = avatar().BuildCount();
+  Tap(name(kChosen), 0.1);
+  EXPECT_EQ(ColorOf("Skin"), *skins->At(kChosen)) << "a tap on the swatch that is on applies it";
+  EXPECT_TRUE(swatch(kChosen)->isOn()) << "and it stays on";
+  EXPECT_GT(avatar().BuildCount(), builds);
+}
+
 TEST_F(Creator, BodyTypesRebuildAndFaceSlidersOnlyMarkTheValues) {
   struct Case {
     const char* button;
