@@ -67,7 +67,7 @@ void Input::TouchDown(int id, Vector2 position, double time) {
   Graphic* top = TopmostTarget(position);
   t.target = top;
   Selectable* control = ControlFor(top);
-  if (control && control->IsInteractable()) t.control = control;
+  if (control && control->IsInteractable() && control->IsSeen()) t.control = control;
   touches_.push_back(t);
   // A touch anywhere but on the field being edited ends that edit.
   if (InputField* f = FocusedField(); f && f != control) f->DeactivateInputField();

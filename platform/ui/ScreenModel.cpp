@@ -64,6 +64,7 @@ bool ScreenModel::ShowsText(std::string_view text) const {
 namespace {
 
 constexpr float kBlockerShare = 0.9f;  // of the screen's area
+constexpr const char* kHidden = "hidden";
 
 std::string OneLine(std::string s) {
   for (char& ch : s)
@@ -86,7 +87,7 @@ void Place(ScreenItem& item, const GameObject& g, float alpha) {
   item.alpha = alpha;
   Rect r = item.rect;
   bool onScreen = r.x < kScreenRect.width && r.y < kScreenRect.height && r.x + r.width > 0 && r.y + r.height > 0;
-  item.visible = alpha > 0.001f && f.ScreenArea() > 0.5f && onScreen;
+  item.visible = alpha > Selectable::kSeenAlpha && f.ScreenArea() > Selectable::kSeenArea && onScreen;
   item.name = g.name;
   item.object = Handle<GameObject>(const_cast<GameObject*>(&g));
 }
@@ -99,6 +100,10 @@ void JudgePress(ScreenItem& item, Selectable& control, const std::vector<Canvas:
   }
   if (!kScreenRect.Contains(item.center)) {
     item.whyNot = "off screen";
+    return;
+  }
+  if (!control.IsSeen()) {
+    item.whyNot = kHidden;
     return;
   }
   Graphic* top = Input::TopmostTarget(layers, item.center);
@@ -228,7 +233,7 @@ std::string ScreenModelToText(const ScreenModel& m) {
       for (const std::string& d : i.details) line.append(" ").append(Quote(d));
       line += " at " + Px(i.center.x) + "," + Px(i.center.y) + " size " + Px(i.rect.width) + "x" + Px(i.rect.height);
       if (!i.visible) line += " [hidden]";
-      if (i.IsControl() && !i.pressable) line += " [" + i.whyNot + "]";
+      if (i.IsControl() && !i.pressable && !(i.whyNot == kHidden && !i.visible)) line += " [" + i.whyNot + "]";
       out += line + "\n";
     }
   }
@@ -298,7 +303,7 @@ bool TapLabel(Engine& engine, std::string_view label, std::string* why) {
 bool TapAt(Engine& engine, Vector2 screenPoint) {
   Input& input = Input::Of(engine);
   Selectable* c = Input::ControlFor(input.TopmostTarget(screenPoint));
-  bool takes = c && c->IsInteractable();
+  bool takes = c && c->IsInteractable() && c->IsSeen();
   input.Tap(screenPoint);
   return takes;
 }

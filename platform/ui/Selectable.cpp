@@ -2,12 +2,18 @@
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
 
 bool Selectable::IsInteractable() const {
   return interactable && IsActiveAndEnabled() && CanvasGroup::StateOf(gameObject()).interactable;
+}
+
+bool Selectable::IsSeen() const {
+  return CanvasGroup::StateOf(gameObject()).alpha > kSeenAlpha &&
+         RectTransform::FrameOf(gameObject()).ScreenArea() > kSeenArea;
 }
 
 namespace {

@@ -16,8 +16,15 @@ class Selectable : public Component {
   bool interactable = true;
   Handle<Graphic> targetGraphic;
 
+  // Below this opacity (its groups' alpha) or this screen area a control reads as hidden.
+  static constexpr float kSeenAlpha = 0.001f;
+  static constexpr float kSeenArea = 0.5f;
+
   // Interactable itself, active and enabled, and under no group that refuses interaction.
   bool IsInteractable() const;
+  // Its groups leave it some opacity and it has some size. A control nobody can see (a panel
+  // still faded out) takes no touch.
+  bool IsSeen() const;
   // What a person reads on it: the first non-empty active text at or under it, else its
   // object's name. Line breaks read as spaces.
   virtual std::string Label() const;

@@ -149,6 +149,23 @@ TEST_F(Creator, TabsOpenTheirMenusAndHairShowsOneStyleAtATime) {
   EXPECT_TRUE(CanTap("CHRISTOPHER")) << Screen();
 }
 
+TEST_F(Creator, APanelStillFadedOutTakesNoTap) {
+  const platform::Vector2 christopher = platform::DescribeScreen(engine()).FindControl("CHRISTOPHER")->center;
+  Tap("HAIR", 0.4);
+  Tap("HEAD", 0.05);  // the presets' panel is back on, still fully transparent
+  const platform::ScreenModel screen = platform::DescribeScreen(engine());
+  const platform::ScreenItem* preset = screen.FindControl("CHRISTOPHER");
+  ASSERT_NE(preset, nullptr);
+  EXPECT_FALSE(preset->visible);
+  EXPECT_FALSE(preset->pressable);
+  EXPECT_EQ(preset->whyNot, "hidden");
+  EXPECT_FALSE(platform::TapAt(engine(), christopher));
+  EXPECT_EQ(Shape("X_Christopher"), 0) << "a preset nobody could see was applied";
+  engine().Advance(0.4);
+  EXPECT_TRUE(platform::TapAt(engine(), christopher));
+  EXPECT_EQ(Shape("X_Christopher"), 1);
+}
+
 TEST_F(Creator, ATabSwitchedOffOnlyPlaysItsSound) {
   CharacterCreatorObjects& tabs = *engine().FindComponent<CharacterCreatorObjects>();
   GameObject* hairTab = engine().FindObject("HAIR");

@@ -155,7 +155,20 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"text_child_takes_the_tap_for_its_button",
                   [](UiTestScene&, GameObject&, Button& b) { b.GetComponent<Image>()->raycastTarget = false; }, true},
         BlockCase{"button_of_zero_scale",
-                  [](UiTestScene&, GameObject&, Button& b) { b.gameObject().localScale = {0, 0, 0}; }, false}),
+                  [](UiTestScene&, GameObject&, Button& b) { b.gameObject().localScale = {0, 0, 0}; }, false},
+        BlockCase{"group_faded_out", [](UiTestScene&, GameObject& c, Button&) { c.AddComponent<CanvasGroup>()->alpha = 0; },
+                  false},
+        BlockCase{"group_fading_in",
+                  [](UiTestScene&, GameObject& c, Button&) { c.AddComponent<CanvasGroup>()->alpha = 0.05f; }, true},
+        BlockCase{"group_faded_out_disabled",
+                  [](UiTestScene&, GameObject& c, Button&) {
+                    CanvasGroup* g = c.AddComponent<CanvasGroup>();
+                    g->alpha = 0;
+                    g->SetEnabled(false);
+                  },
+                  true},
+        BlockCase{"transparent_button_image_still_taps",
+                  [](UiTestScene&, GameObject&, Button& b) { b.GetComponent<Image>()->color = Color::Clear(); }, true}),
     [](const ::testing::TestParamInfo<BlockCase>& i) { return std::string(i.param.name); });
 
 TEST(UiTaps, ClickNeedsTheReleaseOverTheSameControl) {
