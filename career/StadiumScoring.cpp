@@ -87,12 +87,14 @@ void StadiumMiniGame::Award(const Contestant& c, int grade, float bodyWeight, fl
   *c.posePoints = CountPointsByCategory(grade, bodyWeight, upper, full, fat);
   const int old = *c.allPoints;
   *c.allPoints += *c.posePoints;  // counts at once, whatever the count-up shows
-  // A count-up still running goes on from what it shows, so the number never steps back.
+  // Each count-up runs from the old total to the new one; one still running ends where it is
+  // (its number only ever lies below the old total, so the text never steps back).
   CountUp& up = *c.countUp;
-  const float from = up.tween.IsActive() ? up.shown : static_cast<float>(old);
+  const float from = static_cast<float>(old);
   up.tween.Kill();
   up.shown = from;
   platform::Handle<Text>* text = c.text;
+  if (Text* t = text->get()) t->text = Format::Int(old);
   int* total = c.allPoints;
   up.tween = engine()
                  .tweens()

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Text.h"
 
 namespace torvaline {
 
@@ -157,6 +158,21 @@ TEST_F(BareContest, OpponentsGradeAndTimeThemselvesByTheirDraw) {
   EXPECT_NEAR(grades[kExcellent] / double(kDraws), 0.25, 0.03);
   EXPECT_NEAR(grades[kGood] / double(kDraws), 0.50, 0.03);
   EXPECT_NEAR(grades[kLate] / double(kDraws), 0.25, 0.03);
+}
+
+TEST_F(BareContest, ACountUpRunsFromTheOldTotalToTheNewOneInThreeSeconds) {
+  platform::Text* text = engine.CreateObject("Points")->AddComponent<platform::Text>();
+  game->PointsTextOpponent1 = text;
+  game->PontozasOpponent1(kExcellent);  // 0 to 100
+  engine.Advance(1.0);                  // the count-up shows about 33
+  game->PontozasOpponent1(kExcellent);  // 100 to 200, while the first still runs
+  EXPECT_EQ(game->AllPointsOpponent1, 200);
+  engine.Advance(1.0 / 60);
+  EXPECT_GE(std::stoi(text->text), 100) << "the count-up starts from the old total";
+  engine.Advance(1.5 - 1.0 / 60);
+  EXPECT_NEAR(std::stoi(text->text), 150, 2);
+  engine.Advance(1.6);
+  EXPECT_EQ(text->text, "200");
 }
 
 TEST_F(BareContest, OpponentPosesStillPendingAreScoredBeforeTheRanking) {
