@@ -37,7 +37,10 @@ void LoadStageCharacter::LoadData() {
   characterLoaded = true;
   const std::string text = engine().settings().GetString(LoadSave::kGameDataKey);
   std::string error;
-  if (text.empty() || !platform::FromJsonText(text, saveData, &error)) {
+  if (text.empty()) {
+    Debug::Log("LoadStageCharacter: no record yet (the stage started directly); the stage shows the default look");
+    saveData = SaveData();
+  } else if (!platform::FromJsonText(text, saveData, &error)) {
     Debug::LogError("LoadStageCharacter: \"GameData\" holds no readable record" +
                     (error.empty() ? std::string() : " (" + error + ")") + "; the stage shows the default look");
     saveData = SaveData();

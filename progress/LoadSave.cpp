@@ -47,6 +47,10 @@ void LoadSave::LoadAfterAvatarCreated() {
   avatar = GetComponent<platform::Avatar>();
   if (!avatar) LogError("LoadSave on '" + gameObject().name + "': no avatar on its object; the look is not loaded");
   LoadData();
+  if (contestLookWaits_) {
+    contestLookWaits_ = false;
+    SetPlayerToCompetition();
+  }
 }
 
 void LoadSave::LoadData() {
@@ -128,6 +132,10 @@ void LoadSave::BuildCharacter() {
 
 void LoadSave::SetPlayerToCompetition() {
   if (characterSettedToCompetition) return;
+  if (!avatar && GetComponent<platform::Avatar>()) {
+    contestLookWaits_ = true;  // not built yet: the stored look would replace the contest look
+    return;
+  }
   platform::Avatar* av = LiveAvatar("put on the contest look");
   if (!av) return;
   for (const char* slot : {"Shoe", "Watch", "Underwear", "Sock"}) av->ClearSlot(slot);

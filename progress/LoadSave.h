@@ -54,6 +54,7 @@ class LoadSave : public platform::Component {
 
  private:
   int isSetted = 0;
+  bool contestLookWaits_ = false;
 
  public:
   bool characterSettedToCompetition = false;
@@ -93,6 +94,8 @@ class LoadSave : public platform::Component {
   // Marks the shape values changed and rebuilds the avatar keeping them.
   void BuildCharacter();
   // Clears "Shoe", "Watch", "Underwear", "Sock" once per loaded record and rebuilds; nothing saved.
+  // Asked before the avatar's first build (a scene started directly builds its own player), it
+  // puts the look on once the stored look is loaded.
   void SetPlayerToCompetition();
   // Counts calls; the second one clears the avatar's hidden mark.
   void SetHide();

@@ -68,6 +68,7 @@ namespace {
 constexpr float kFacingTheHall = 180;  // the stage faces the hall and its cameras at -z
 constexpr const char* kAnimatorController = "Animation/PlayerController";
 constexpr float kIndicatorHeight = 2.2f;
+constexpr int kDirectStartWeightClass = 1;
 const Vector3 kStageCentre{0, 1.2f, 0};
 
 MeshRenderer* Surface(GameObject& parent, const std::string& name, Vector3 at) {
@@ -184,8 +185,10 @@ void Build(Engine& engine) {
   owner->inventoryPoses = Assets::Load<PoseInventoryObject>(PoseInventoryObject::kAssetPath);
   CompetitionScenery::EnsurePlayerRig(engine);
   if (!CompetitionDontDestroy::instance) {
-    Debug::LogError("Stadium: no competition came along from the map; holding the first one");
-    engine.CreateObject("CompetitionDontDestroy")->AddComponent<CompetitionDontDestroy>();
+    // Started directly: the first competition's first category, in the lightest class.
+    Debug::Log("Stadium: no competition came along from the map; holding the first one");
+    engine.CreateObject("CompetitionDontDestroy")->AddComponent<CompetitionDontDestroy>()->weightCategoryNumber =
+        kDirectStartWeightClass;
   }
 
   GameObject* cameraObject = engine.CreateObject("Main Camera");

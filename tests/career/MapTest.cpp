@@ -59,6 +59,28 @@ std::string PinState(CompetitionMapItem& pin, const CompetitionsMapItems& set) {
 
 }  // namespace
 
+// `--scene NAME` on a stored athlete: the scene builds its own player and carrier, quietly.
+TEST_F(CareerFixture, AContestSceneStartedDirectlyBuildsWhatItNeedsWithoutAnError) {
+  for (const char* scene : {"Map", "Stadium", "Stage"}) {
+    SCOPED_TRACE(scene);
+    TearDown();
+    SetUp();
+    if (std::string(scene) != "Stage") StoreAthlete();
+    engine().LoadSceneNow(scene);
+    engine().Advance(2);
+    std::vector<std::string> errors;
+    for (const std::string& line : platform::Log::Captured())
+      if (line.starts_with("error") || line.starts_with("warning")) errors.push_back(line);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    if (std::string(scene) == "Map") {
+      ASSERT_NE(LoadSave::instance.get(), nullptr);
+      EXPECT_TRUE(LoadSave::instance->characterSettedToCompetition) << "the contest look is on";
+      EXPECT_EQ(LoadSave::instance->avatar->GetWardrobeItemName("Shoe"), "");
+      EXPECT_EQ(LoadSave::instance->avatar->GetWardrobeItemName("Pant"), "G8M_SwimShort_Recipe");
+    }
+  }
+}
+
 TEST_F(CareerFixture, TheMapOpensOnTheWorldViewWithTheCarrierAndTheRigThatCameFromTheHub) {
   StoreAthlete();
   EnterMap();
