@@ -1,7 +1,8 @@
 #pragma once
 // Data assets by resource path: "Menu/Inventory/Items/Food/FoodDatabase" is the file
-// "<asset root>/Menu/Inventory/Items/Food/FoodDatabase.json". Each path loads once per run and
-// every caller shares that one instance, so identity comparisons between assets hold.
+// "<asset root>/Menu/Inventory/Items/Food/FoodDatabase.json". Each path loads once per engine and
+// every caller shares that one instance, so identity comparisons between assets hold; an engine's
+// end forgets them all (they carry a game's state), and the next engine loads its own.
 // This header reads no JSON: loading a record needs platform/core/AssetLoad.h.
 #include <filesystem>
 #include <memory>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
 #include "platform/tween/Tween.h"
@@ -47,6 +48,8 @@ Engine::~Engine() {
   systems_.clear();
   if (config_.logToFile) Log::SetFile({});
   if (current_ == this) current_ = nullptr;
+  // Shared assets hold a game's mutable state (inventories): the next engine loads its own.
+  Assets::Clear();
 }
 
 Engine& Engine::Get() { return *current_; }

@@ -10,6 +10,7 @@
 #include "platform/media/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Format.h"
 #include "platform/media/LightBeam.h"
 #include "platform/media/Renderer.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "progress/CharacterDatas.h"
+#include "progress/Inventory.h"
 #include "progress/PlayerDontDestroy.h"
 
 namespace torvaline {
@@ -246,6 +248,28 @@ TEST(StadiumTitles, EachCategoryHasItsTitleAndOthersNone) {
   EXPECT_EQ(Stadium::GetCategoryName(2), "Men's BODYBUILDING");
   EXPECT_EQ(Stadium::GetCategoryName(3), "");
   EXPECT_EQ(Stadium::GetCategoryName(-1), "");
+}
+
+// An engine closed in the stadium leaves nothing to the next game in the same process: a new
+// engine on a fresh folder starts with the shipped, empty inventories, not the last game's.
+TEST_F(StadiumTest, NoStateOfAGameOutlivesItsEngine) {
+  ToStadium();
+  engine().Advance(1);
+  TearDown();
+  SetUp();
+  using platform::Assets;
+  std::vector<std::pair<std::string, size_t>> held;
+  auto look = [&held](auto inventory, const char* path) { held.emplace_back(path, inventory->Container.size()); };
+  look(Assets::Load<FoodInventoryObject>(FoodInventoryObject::kAssetPath), FoodInventoryObject::kAssetPath);
+  look(Assets::Load<NutritionInventoryObject>(NutritionInventoryObject::kAssetPath), NutritionInventoryObject::kAssetPath);
+  look(Assets::Load<HairInventoryObject>(HairInventoryObject::kAssetPath), HairInventoryObject::kAssetPath);
+  look(Assets::Load<TattooInventoryObject>(TattooInventoryObject::kAssetPath), TattooInventoryObject::kAssetPath);
+  look(Assets::Load<ClothInventoryObject>(ClothInventoryObject::kAssetPath), ClothInventoryObject::kAssetPath);
+  look(Assets::Load<PoseInventoryObject>(PoseInventoryObject::kAssetPath), PoseInventoryObject::kAssetPath);
+  look(Assets::Load<CompetitionInventoryObject>(CompetitionInventoryObject::kAssetPath),
+       CompetitionInventoryObject::kAssetPath);
+  for (const char* path : WorkoutInventoryObject::kAssetPaths) look(Assets::Load<WorkoutInventoryObject>(path), path);
+  for (const auto& [path, slots] : held) EXPECT_EQ(slots, 0u) << path;
 }
 
 }  // namespace torvaline
