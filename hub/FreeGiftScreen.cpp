@@ -3,6 +3,7 @@
 #include "hub/FreeGift.h"
 #include "hub/HUDScript.h"
 #include "hub/MenuController.h"
+#include "hub/RewardCoinFlashing.h"
 #include "hub/Sounds.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Widgets.h"
@@ -84,6 +85,7 @@ TemplateRef FreeGiftScreen::MakeTemplate() {
     Widgets::AddText(*box, "TextHeader", "FREE GIFT", {0, 210}, {700, 120}, 72)->SetGradientPreset("Gold");
     Image* icon = Widgets::AddImage(*box, "GiftIcon", Color::White(), {-120, 30}, {140, 140});
     icon->describe = true;
+    icon->gameObject().AddComponent<RewardCoinFlashing>();  // the prize pulses until it is collected
     screen->GiftIcon = icon;
     screen->TextFreeGiftCoinText = Widgets::AddText(*box, "TextFreeGiftCoinText", "", {90, 30}, {260, 140}, 84);
     Button* collect = Widgets::AddButton(*box, "ButtonCollect", "COLLECT", {0, -200}, {360, 110});

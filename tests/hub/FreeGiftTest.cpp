@@ -1,5 +1,6 @@
 // The free gift over a clock and time zone the test controls: the stored due moment, the
 // notification, the draw, and collecting it through the main screen's head icon.
+#include <algorithm>
 #include <limits>
 
 #include "platform/core/Json.h"
@@ -174,6 +175,17 @@ TEST_F(FreeGiftTest, TheGiftIsCollectedOnceThroughItsHeadIcon) {
   Slot(0)->ShowMenu();  // the text box once more: still one screen
   EXPECT_EQ(engine().FindComponents<FreeGiftScreen>().size(), 1u);
   EXPECT_FALSE(CanTap("WORKOUT")) << "the gift screen covers the main screen";
+  // The prize pulses: up to 1.2 times its size in 0.5 s and back, again and again.
+  platform::GameObject* prize = engine().FindObject("GiftIcon");
+  ASSERT_NE(prize, nullptr);
+  float smallest = 2, largest = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    engine().RunFrames(1);
+    smallest = std::min(smallest, prize->localScale.x);
+    largest = std::max(largest, prize->localScale.x);
+  }
+  EXPECT_LT(smallest, 1.02f);
+  EXPECT_GT(largest, 1.18f);
 
   Tap("COLLECT", 1.2);
   EXPECT_EQ(FreeGiftScreen::AnyOpen(), nullptr);
