@@ -7,6 +7,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/ScreenModel.h"
+#include "training/SpinObj.h"
 
 namespace app {
 
@@ -100,6 +101,13 @@ HandResult TypeIntoField(platform::Engine& engine, std::string_view text) {
   platform::Input& input = platform::Input::Of(engine);
   if (!input.FocusedField()) return {false, "no text field is focused (tap one first)"};
   input.TypeText(text);
+  return {};
+}
+
+HandResult HoldTurnKey(platform::Engine& engine, bool held) {
+  const std::vector<torvaline::SpinObj*> pieces = engine.FindComponents<torvaline::SpinObj>();
+  for (torvaline::SpinObj* piece : pieces) piece->turnHeld = held;
+  if (pieces.empty()) return {false, "nothing here turns with R"};
   return {};
 }
 

@@ -30,5 +30,8 @@ std::optional<ScriptCommand> HintedMove(platform::Engine& engine);
 HandResult PressTalkNext(platform::Engine& engine, bool& talking);
 // Fills the focused text field.
 HandResult TypeIntoField(platform::Engine& engine, std::string_view text);
+// Holds or lets go of the turn key (R on a desktop): every show-piece in play turns while it is
+// held. Not ok when the scene has none.
+HandResult HoldTurnKey(platform::Engine& engine, bool held);
 
 }  // namespace app

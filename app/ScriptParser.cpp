@@ -31,6 +31,7 @@ constexpr std::array kVerbs{
     VerbInfo{"swipe", ScriptVerb::Swipe, Shape::SideDirection},
     VerbInfo{"touch", ScriptVerb::Touch, Shape::Side},
     VerbInfo{"type", ScriptVerb::Type, Shape::Text},
+    VerbInfo{"turn", ScriptVerb::Turn, Shape::Seconds},
     VerbInfo{"screen", ScriptVerb::Screen, Shape::None},
     VerbInfo{"view", ScriptVerb::View, Shape::Size},
     VerbInfo{"expect", ScriptVerb::Expect, Shape::Text},

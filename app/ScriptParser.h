@@ -8,7 +8,8 @@
 namespace app {
 
 enum class ScriptVerb {
-  Wait, Follow, Talk, Frames, Tap, TapAt, Swipe, Touch, Type, Screen, View, Expect, ExpectNot, Pref, Scene, Log, Quit
+  Wait, Follow, Talk, Frames, Tap, TapAt, Swipe, Touch, Type, Turn, Screen, View, Expect, ExpectNot, Pref, Scene,
+  Log, Quit
 };
 
 enum class ScriptSide { Left, Right };
@@ -21,7 +22,7 @@ constexpr int kViewRows = 30;
 struct ScriptCommand {
   int line = 0;
   ScriptVerb verb = ScriptVerb::Screen;
-  double seconds = 0;  // wait, follow
+  double seconds = 0;  // wait, follow, turn
   int frames = 0;      // frames
   float x = 0, y = 0;  // tapat, in reference-screen pixels from the lower-left corner
   ScriptSide side = ScriptSide::Left;

@@ -110,6 +110,13 @@ int ScriptRunner::Perform(const ScriptCommand& c, std::string_view name) {
     case ScriptVerb::Swipe: return check(SwipeHalf(engine_, c.side, c.direction));
     case ScriptVerb::Touch: return check(TapHalf(engine_, c.side));
     case ScriptVerb::Type: return check(TypeIntoField(engine_, c.text));
+    case ScriptVerb::Turn: {
+      // R held for that long, then let go.
+      const HandResult held = HoldTurnKey(engine_, true);
+      if (held.ok) engine_.Advance(c.seconds, kFrameSeconds);
+      HoldTurnKey(engine_, false);
+      return check(held);
+    }
     case ScriptVerb::Screen:
       PrintBlock(out_, ScreenText(engine_));
       return kScriptOk;

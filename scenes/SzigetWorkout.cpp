@@ -26,6 +26,7 @@
 #include "training/MiniGame.h"
 #include "training/MiniGameStartAnim.h"
 #include "training/Pulley.h"
+#include "training/SpinObj.h"
 #include "training/Spinning.h"
 #include "training/SymetricalRotation.h"
 #include "training/TutorialSwipesClass.h"
@@ -247,8 +248,11 @@ void AddWorkout(Engine& engine, MenuController& hub) {
   }
   if (GameObject* outside = hub.OutsideGymObject.get()) AddOutsideGymEquipment(*outside);
   if (GameObject* beach = hub.PlayerTransformStreetWorkout.get(); beach && beach->Parent()) {
-    GameObject* fan = ChildAt(*Path(*beach->Parent(), kPlaceFolders[0]), "BeachBarFan", {-4, 3, 6});
+    GameObject* folder = Path(*beach->Parent(), kPlaceFolders[0]);
+    GameObject* fan = ChildAt(*folder, "BeachBarFan", {-4, 3, 6});
     fan->AddComponent<Spinning>()->speed = 90;
+    // The beach bar's trophy turns once round while the player holds the turn key.
+    ChildAt(*folder, "BeachBarTrophy", {-3, 1.2f, 6})->AddComponent<SpinObj>();
   }
   if (GameObject* mirror = hub.InsideGymMirror.get()) {
     GameObject* reflection = mirror->CreateChild("PlayerReflection");

@@ -7,12 +7,14 @@
 #include <sstream>
 
 #include "DemoFixture.h"
+#include "hub/HubFixture.h"
 #include "RunCommand.h"
 #include "app/DemoScene.h"
 #include "app/TerminalLayout.h"
 #include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
+#include "training/SpinObj.h"
 
 namespace {
 
@@ -91,6 +93,7 @@ TEST_F(DemoScript, FailuresNameTheLineAndTheReason) {
       {"tap NOTHING", app::kScriptFailed, "test:1: tap \"NOTHING\": "},
       {"tapat 5 5", app::kScriptFailed, "test:1: tapat 5 5: no control a person could press is at 5,5"},
       {"type Bob", app::kScriptFailed, "no text field is focused"},
+      {"turn 1", app::kScriptFailed, "test:1: turn 1: nothing here turns with R"},
       {"expect Count: 9", app::kScriptFailed, "test:1: expect \"Count: 9\": is not on the screen"},
       {"screen\nexpect-not PLUS", app::kScriptFailed, "test:2: expect-not \"PLUS\": is on the screen"},
       {"tap PLUS\nfly away\n", app::kScriptError, "test:2: unknown command 'fly'"},
@@ -297,3 +300,29 @@ TEST(TorvalineBinary, SameScriptSameOutput) {
 }
 
 }  // namespace
+
+namespace torvaline {
+
+// The turn key as a script holds it: the beach bar's trophy turns 10 degrees a second while it is
+// held, stands still once it is let go, and makes one turn in all.
+class HubScript : public HubFixture {};
+
+TEST_F(HubScript, TurnHoldsTheTurnKeyAndTheBeachBarsTrophyTurnsOnceRound) {
+  StoreRecord(0);
+  EnterHub();
+  std::ostringstream out, err;
+  app::ScriptRunner runner{engine(), out, err};
+  platform::GameObject* trophy = engine().FindObject("BeachBarTrophy");
+  ASSERT_NE(trophy, nullptr);
+  SpinObj* spin = trophy->GetComponent<SpinObj>();
+  ASSERT_NE(spin, nullptr);
+  const platform::Quaternion start = trophy->localRotation;
+  ASSERT_EQ(runner.RunText("turn 9\nwait 5\n", "test"), app::kScriptOk) << err.str();
+  EXPECT_NEAR(spin->rotationleft, 270, 0.5f);
+  EXPECT_FALSE(spin->turnHeld) << "let go after 9 s";
+  ASSERT_EQ(runner.RunText("turn 40\n", "test"), app::kScriptOk) << err.str();
+  EXPECT_EQ(spin->rotationleft, 0);
+  EXPECT_LT(platform::Quaternion::Angle(trophy->localRotation, start), 2.0f) << "back where it started, once round";
+}
+
+}  // namespace torvaline
