@@ -41,6 +41,8 @@ using Importance = TerminalStatus::Importance;
 constexpr double kFrameSeconds = 1.0 / 30.0;
 // A stalled terminal (a suspended process, a slow link) must not jump the game ahead.
 constexpr float kMaxStepSeconds = 0.25f;
+// Longer than a terminal's first key-repeat delay, so a held r turns without a stop.
+constexpr double kTurnHoldSeconds = 0.6;
 constexpr int kSliderTouchId = 7001;
 constexpr int kCtrlC = 3;
 
@@ -190,6 +192,7 @@ class TerminalLoop {
       last = frameStart;
       if (quit_ || engine_.QuitRequested()) break;
       if (asking_ && !RunningPlay(engine_)) asking_ = false;  // it ended while the question stood
+      LetGoOfTurnWhenDue();
       engine_.Step(dt);
       HearNews();
       Describe();
@@ -339,6 +342,21 @@ class TerminalLoop {
       case KeyKind::LogTail: Show(Page::Log); break;
       case KeyKind::KeyHelp: Show(Page::Keys); break;
       case KeyKind::Messages: Show(Page::Messages); break;
+      case KeyKind::Turn: HoldTurn(); break;
+    }
+  }
+
+  // A terminal hears no key go up: the turn key counts as held while r repeats.
+  void HoldTurn() {
+    const bool first = turnUntil_ <= now_;
+    turnUntil_ = now_ + kTurnHoldSeconds;
+    const HandResult held = HoldTurnKey(engine_, true);
+    if (first || !held.ok) Report(held, "turning");
+  }
+  void LetGoOfTurnWhenDue() {
+    if (turnUntil_ > 0 && now_ >= turnUntil_) {
+      HoldTurnKey(engine_, false);
+      turnUntil_ = 0;
     }
   }
 
@@ -484,6 +502,7 @@ class TerminalLoop {
   std::string scene_;
   std::string pendingText_;
   double now_ = 0;
+  double turnUntil_ = 0;  // the turn key is held until then
   bool quit_ = false;
   bool asking_ = false;  // "quit? y/n" waits for its answer
 };

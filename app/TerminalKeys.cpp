@@ -81,6 +81,7 @@ KeyAction MapKey(int key, bool typingIntoField) {
     case 'o': case 'O': return TapOf(ScriptSide::Right);
     case 'q': case 'Q': return Of(KeyKind::Quit);
     case 't': case 'T': return Of(KeyKind::LogTail);
+    case 'r': case 'R': return Of(KeyKind::Turn);
     case 'm': case 'M': return Of(KeyKind::Messages);
     case '?': return Of(KeyKind::KeyHelp);
     case '<': case ',': return Of(KeyKind::SliderDown);
@@ -136,6 +137,7 @@ std::vector<std::string> KeyHelp() {
       "Esc            leave the text field, close the top dialog or panel (as its",
       "               close, no or OK button would), or clear the selection",
       "m              the messages: the last 100 the game told you, with their time",
+      "r              hold the turn key: a show-piece turns while r is held down",
       "t              the log tail: what the game wrote to its log; t or Esc returns",
       "?              this list; ? or Esc returns",
       "q              quit; while a workout, its results or a contest runs it asks",

@@ -9,6 +9,7 @@
 //   PgUp / PgDn                        page through a long screen
 //   Esc                                leave the text field, close the top dialog or panel, or
 //                                      clear the selection
+//   r                                  hold the turn key (a show-piece turns while r repeats)
 //   m  the messages;  t  the log tail;  ?  every key;  q quit (asking first while a workout,
 //   its results or a contest runs);  Ctrl-C quit
 // While a text field is focused, printable keys, Backspace and Enter go to it; Esc leaves it.
@@ -22,7 +23,7 @@ namespace app {
 
 enum class KeyKind {
   None, Digit, Previous, Next, Enter, Swipe, Tap, Quit, Character, Backspace, Escape, Resize, PageUp, PageDown,
-  SliderDown, SliderUp, LogTail, KeyHelp, Messages
+  SliderDown, SliderUp, LogTail, KeyHelp, Messages, Turn
 };
 
 struct KeyAction {

@@ -77,6 +77,9 @@ TEST(TerminalKeys, ThePagesAndBackspaceHaveKeysOutsideAField) {
   EXPECT_EQ(app::MapKey(KEY_NPAGE, false).kind, KeyKind::PageDown);
   EXPECT_EQ(app::MapKey(KEY_PPAGE, true).kind, KeyKind::PageUp);
   EXPECT_EQ(app::MapKey('t', true).kind, KeyKind::Character);  // a name may hold a t
+  EXPECT_EQ(app::MapKey('r', false).kind, KeyKind::Turn);
+  EXPECT_EQ(app::MapKey('R', false).kind, KeyKind::Turn);
+  EXPECT_EQ(app::MapKey('r', true).kind, KeyKind::Character);
 }
 
 TEST(TerminalKeys, TheLegendFitsAndATallTerminalNamesEveryKey) {
