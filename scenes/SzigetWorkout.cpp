@@ -22,6 +22,7 @@
 #include "scenes/SzigetScene.h"
 #include "training/Bar.h"
 #include "training/Bench.h"
+#include "training/BuildingEffect.h"
 #include "training/HandleController.h"
 #include "training/MiniGame.h"
 #include "training/MiniGameStartAnim.h"
@@ -56,6 +57,7 @@ namespace {
 constexpr int kTransitionCanvasOrder = 20;  // over the HUD: a transition takes every tap
 constexpr int kDifficulties = 7;
 constexpr int kCableMachines = 4;
+constexpr float kBarBuildUpSeconds = 0.5f;  // between two fittings of the beach bar coming up
 constexpr int kMachinePlates = kDifficulties;  // the highest difficulty loads all seven
 // The places' folders under "World", by place index; the workouts' markers sit in them.
 constexpr const char* kPlaceFolders[3] = {"Beach", "OutsideGym", "InsideGym"};
@@ -252,7 +254,11 @@ void AddWorkout(Engine& engine, MenuController& hub) {
     GameObject* fan = ChildAt(*folder, "BeachBarFan", {-4, 3, 6});
     fan->AddComponent<Spinning>()->speed = 90;
     // The beach bar's trophy turns once round while the player holds the turn key.
-    ChildAt(*folder, "BeachBarTrophy", {-3, 1.2f, 6})->AddComponent<SpinObj>();
+    GameObject* trophy = ChildAt(*folder, "BeachBarTrophy", {-3, 1.2f, 6});
+    trophy->AddComponent<SpinObj>();
+    // The bar's fittings come up one by one each time the hub opens.
+    fan->tag = trophy->tag = BuildingEffect::kTag;
+    ChildAt(*folder, "BeachBarBuildUp", {-4, 0, 6})->AddComponent<BuildingEffect>()->activeSpeed = kBarBuildUpSeconds;
   }
   if (GameObject* mirror = hub.InsideGymMirror.get()) {
     GameObject* reflection = mirror->CreateChild("PlayerReflection");

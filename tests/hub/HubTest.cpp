@@ -269,6 +269,23 @@ TEST_F(HubFixture, LeavingForTheMapAndComingBackStartsOnTheBeachWithStoredInvent
   }
 }
 
+TEST_F(HubFixture, TheBeachBarsFittingsComeUpOneByOneAsTheHubOpens) {
+  StoreRecord(0);
+  engine().LoadSceneNow("Sziget");
+  engine().RunFrames(2);
+  platform::GameObject* fan = engine().FindObject("BeachBarFan", true);
+  platform::GameObject* trophy = engine().FindObject("BeachBarTrophy", true);
+  ASSERT_NE(fan, nullptr);
+  ASSERT_NE(trophy, nullptr);
+  EXPECT_FALSE(fan->ActiveSelf());
+  EXPECT_FALSE(trophy->ActiveSelf());
+  engine().Advance(0.6);
+  EXPECT_NE(fan->ActiveSelf(), trophy->ActiveSelf()) << "one after the other";
+  engine().Advance(0.6);
+  EXPECT_TRUE(fan->ActiveSelf());
+  EXPECT_TRUE(trophy->ActiveSelf());
+}
+
 TEST_F(HubFixture, AScreenThisBuildLacksLeadsBackToTheMainScreen) {
   StoreRecord(0);
   EnterHub();
