@@ -2,7 +2,7 @@
 
 #include "appearance/AllDNA.h"
 #include "appearance/Weight.h"
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "platform/avatar/Avatar.h"
 #include "platform/core/Log.h"
 #include "platform/media/LineRenderer.h"
@@ -114,7 +114,7 @@ void AVMountObject::MountObjectWeight(int index, int weightNumber, bool onPlayer
     Debug::Log("SetWeight in");
   }
   if (_handleNumber > 0) {
-    MenuController* hub = MenuController::Live();
+    Hub* hub = Hub::Live();
     GameObject* cables = hub ? hub->handleController.get() : nullptr;
     HandleController* controller = cables ? cables->GetComponent<HandleController>() : nullptr;
     if (!controller) {

@@ -2,7 +2,7 @@
 
 #include "appearance/AllDNA.h"
 #include "hub/HUDScript.h"
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "hub/Sounds.h"
 #include "platform/avatar/Avatar.h"
 #include "platform/core/Log.h"
@@ -22,13 +22,13 @@ namespace torvaline {
 namespace {
 // The shape-value service on the hub player's avatar, which holds the bake.
 AllDNA* PlayerDNA() {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   GameObject* player = hub ? hub->PlayerDCA.get() : nullptr;
   return player ? player->GetComponentInChildren<AllDNA>(true) : nullptr;
 }
 }  // namespace
 
-MenuController* AppearanceShop::Hub() { return MenuController::Live(); }
+Hub* AppearanceShop::LiveHub() { return Hub::Live(); }
 
 Avatar* AppearanceShop::PlayerAvatar() {
   LoadSave* save = LoadSave::instance.get();
@@ -68,8 +68,8 @@ void AppearanceShop::ShowOrig() {
   LoadLook(OriginalRecipe);
 }
 
-MenuController* AppearanceShop::BeginOpening(SceneryField scenery, const char* title) {
-  MenuController* hub = Hub();
+Hub* AppearanceShop::BeginOpening(SceneryField scenery, const char* title) {
+  Hub* hub = LiveHub();
   if (!hub) {
     Debug::LogError(gameObject().name + ": no hub to open in");
     return nullptr;
@@ -104,13 +104,13 @@ void AppearanceShop::PlayListSound() {
 
 void AppearanceShop::OnDestroy() {
   ShowOrig();
-  if (Hub())
+  if (LiveHub())
     if (AllDNA* dna = PlayerDNA()) dna->UnBakeBlendshapes();
   CloseShop();
 }
 
 void AppearanceShop::PlacePlayer(GameObject* anchor) {
-  MenuController* hub = Hub();
+  Hub* hub = LiveHub();
   GameObject* player = hub ? hub->PlayerDCA.get() : nullptr;
   if (!player || !anchor) return;
   player->SetPosition(anchor->Position());
@@ -122,7 +122,7 @@ void AppearanceShop::SetOn(const Handle<GameObject>& object, bool on) {
 }
 
 void AppearanceShop::RemoveOverlay() {
-  if (MenuController* hub = Hub())
+  if (Hub* hub = LiveHub())
     if (Image* overlay = hub->ImageMenuDarkBackground.get()) platform::Destroy(&overlay->gameObject());
 }
 

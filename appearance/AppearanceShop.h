@@ -20,7 +20,8 @@ class Avatar;
 
 namespace torvaline {
 
-class MenuController;
+class Hub;
+struct HubStage;
 
 class AppearanceShop : public HubScreen {
  public:
@@ -36,8 +37,8 @@ class AppearanceShop : public HubScreen {
  protected:
   // The opening's first steps: the shop's scenery on, the HUD title with the back button, the
   // opening's look (KeepOriginalOrRestore) and the screen on. None when there is no hub.
-  using SceneryField = platform::Handle<platform::GameObject> MenuController::*;
-  MenuController* BeginOpening(SceneryField scenery, const char* title);
+  using SceneryField = platform::Handle<platform::GameObject> HubStage::*;
+  Hub* BeginOpening(SceneryField scenery, const char* title);
   // The opening's look: on the first opening OriginalRecipe := the player's look and the
   // player's blendshapes are baked; on a later opening of the same screen, the restore.
   void KeepOriginalOrRestore();
@@ -96,7 +97,7 @@ class AppearanceShop : public HubScreen {
   // The shop's own cameras and scenery off; runs last when the screen is destroyed.
   virtual void CloseShop() {}
 
-  static MenuController* Hub();
+  static Hub* LiveHub();
   static platform::Avatar* PlayerAvatar();
   static std::string PlayerLook();
   // Every slot emptied, then the look loaded from `recipe` (a build follows on its own).

@@ -2,7 +2,7 @@
 
 #include "appearance/BarberButton.h"
 #include "appearance/ShopLayout.h"
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "hub/Sounds.h"
 #include "platform/avatar/Avatar.h"
 #include "platform/avatar/ColorTable.h"
@@ -30,7 +30,7 @@ constexpr float kFaceBlendSeconds = 2;
 }  // namespace
 
 void MenuBarber::Show() {
-  MenuController* hub = BeginOpening(&MenuController::BarberShopInterior, kTitle);
+  Hub* hub = BeginOpening(&HubStage::BarberShopInterior, kTitle);
   if (!hub) return;
   HideEverything();
   SetOn(MainGo, true);
@@ -84,7 +84,7 @@ void MenuBarber::ShowHairs() {
 }
 
 void MenuBarber::ShowFacacialHairs() {
-  if (MenuController* hub = Hub())
+  if (Hub* hub = LiveHub())
     if (GameObject* body = hub->ShotVcamBarber.get(); body && body->ActiveSelf()) {
       body->SetActive(false);
       SetOn(hub->ShotVcamBarberFace, true);
@@ -179,17 +179,17 @@ void MenuBarber::ShowOrig() {
 }
 
 void MenuBarber::SetCameraToFace() {
-  MenuController* hub = Hub();
+  Hub* hub = LiveHub();
   if (!hub) return;
-  MenuController::SetBlendTime(kFaceBlendSeconds);
+  Hub::SetBlendTime(kFaceBlendSeconds);
   SetOn(hub->ShotVcamBarber, false);
   SetOn(hub->ShotVcamBarberFace, true);
 }
 
 void MenuBarber::CloseShop() {
-  MenuController* hub = Hub();
+  Hub* hub = LiveHub();
   if (!hub) return;
-  MenuController::SetBlendTime(0);
+  Hub::SetBlendTime(0);
   SetOn(hub->ShotVcamBarber, false);
   SetOn(hub->ShotVcamBarberFace, false);
   if (SetAnimator* animator = hub->SetAnimatorObject.get()) animator->SetNumber(0);
@@ -207,7 +207,7 @@ TemplateRef MenuBarber::MakeTemplate() {
       m->ShowFacacialHairs();
     });
     ShopLayout::AddTab(root, "ButtonFace", "FACE VIEW", 2)->onClick.AddListener(m, [] {
-      if (MenuController* hub = MenuController::Live()) hub->SetHairMenuToFace();
+      if (Hub* hub = Hub::Live()) hub->SetHairMenuToFace();
     });
 
     ShopLayout::ListPage main = ShopLayout::AddListPage(root, "MainGo", "Welcome");

@@ -2,7 +2,7 @@
 
 #include "appearance/ClothButton.h"
 #include "appearance/ShopLayout.h"
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "hub/Sounds.h"
 #include "platform/avatar/Avatar.h"
 #include "platform/avatar/ColorTable.h"
@@ -50,16 +50,16 @@ MenuClothes::TabFields MenuClothes::TabOf(ClothType type) {
 }
 
 ClothInventoryObject* MenuClothes::Inventory() const {
-  MenuController* hub = Hub();
+  Hub* hub = LiveHub();
   return hub ? hub->inventoryCloth.get() : nullptr;
 }
 
 void MenuClothes::Show() {
-  MenuController* hub = BeginOpening(&MenuController::ClothesShop, kTitle);
+  Hub* hub = BeginOpening(&HubStage::ClothesShop, kTitle);
   if (!hub) return;
   SetOn(BuyCloth, false);
   PlacePlayer(hub->PlayerPosCloth.get());
-  MenuController::SetBlendTime(kBlendSeconds);
+  Hub::SetBlendTime(kBlendSeconds);
   SetOn(hub->ShotVcamMainCam, false);
   ShowMainCamera();
   RemoveOverlay();
@@ -67,13 +67,13 @@ void MenuClothes::Show() {
 }
 
 void MenuClothes::ShowMainCamera() {
-  if (MenuController* hub = Hub())
+  if (Hub* hub = LiveHub())
     if (GameObject* cam = hub->ShotVcamCloth_Main.get(); cam && !cam->ActiveSelf()) cam->SetActive(true);
 }
 
 void MenuClothes::ShowClothesByType(const std::string& _clothesTypeString) {
   clothesTypeString = _clothesTypeString;
-  MenuController* hub = Hub();
+  Hub* hub = LiveHub();
   if (hub && hub->databaseCloth && hub->inventoryCloth)
     ShowClothes(*hub->databaseCloth, *hub->inventoryCloth);
   else
@@ -242,9 +242,9 @@ void MenuClothes::CloseBuyCloth() {
 }
 
 void MenuClothes::CloseShop() {
-  MenuController* hub = Hub();
+  Hub* hub = LiveHub();
   if (!hub) return;
-  MenuController::SetBlendTime(0);
+  Hub::SetBlendTime(0);
   SetOn(hub->ShotVcamCloth_Main, false);
   SetOn(hub->ClothesShop, false);
 }

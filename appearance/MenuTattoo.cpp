@@ -2,7 +2,7 @@
 
 #include "appearance/ShopLayout.h"
 #include "appearance/TattooButton.h"
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "hub/Sounds.h"
 #include "platform/avatar/Avatar.h"
 #include "platform/core/Log.h"
@@ -28,26 +28,26 @@ constexpr float kTurnDegrees = 180;
 constexpr const char* kFirstTab = "Chest";
 constexpr const char* kHeader = "TATTOO SALOON";
 
-using CameraField = Handle<GameObject> MenuController::*;
+using CameraField = Handle<GameObject> HubStage::*;
 // The overview and the four places' cameras.
-constexpr CameraField kTattooCameras[] = {&MenuController::ShotVcamTattoo_Main, &MenuController::ShotVcamTattoo_LArm,
-                                          &MenuController::ShotVcamTattoo_RArm, &MenuController::ShotVcamTattoo_Legs,
-                                          &MenuController::ShotVcamTattoo_ChestBack};
+constexpr CameraField kTattooCameras[] = {&HubStage::ShotVcamTattoo_Main, &HubStage::ShotVcamTattoo_LArm,
+                                          &HubStage::ShotVcamTattoo_RArm, &HubStage::ShotVcamTattoo_Legs,
+                                          &HubStage::ShotVcamTattoo_ChestBack};
 
 // The camera that films a place; none for a value outside the eleven.
 CameraField CameraOf(TattooType type) {
   switch (type) {
     case TattooType::LArmTattoo:
-    case TattooType::LForeArmTattoo: return &MenuController::ShotVcamTattoo_LArm;
+    case TattooType::LForeArmTattoo: return &HubStage::ShotVcamTattoo_LArm;
     case TattooType::RArmTattoo:
-    case TattooType::RForeArmTattoo: return &MenuController::ShotVcamTattoo_RArm;
+    case TattooType::RForeArmTattoo: return &HubStage::ShotVcamTattoo_RArm;
     case TattooType::LThighTattoo:
     case TattooType::RThighTattoo:
     case TattooType::LCalfTattoo:
-    case TattooType::RCalfTattoo: return &MenuController::ShotVcamTattoo_Legs;
+    case TattooType::RCalfTattoo: return &HubStage::ShotVcamTattoo_Legs;
     case TattooType::BackTattoo:
     case TattooType::LChestTattoo:
-    case TattooType::RChestTattoo: return &MenuController::ShotVcamTattoo_ChestBack;
+    case TattooType::RChestTattoo: return &HubStage::ShotVcamTattoo_ChestBack;
   }
   return nullptr;
 }
@@ -62,23 +62,23 @@ const char* MenuTattoo::TabOf(TattooType type) {
 }
 
 TattooInventoryObject* MenuTattoo::Inventory() const {
-  MenuController* hub = Hub();
+  Hub* hub = LiveHub();
   return hub ? hub->inventoryTattoo.get() : nullptr;
 }
 
 void MenuTattoo::SetPlayerRotation(Vector3 euler) {
-  if (MenuController* hub = Hub())
+  if (Hub* hub = LiveHub())
     if (GameObject* player = hub->PlayerDCA.get()) player->SetRotation(Quaternion::Euler(euler));
 }
 
 void MenuTattoo::Show() {
-  MenuController* hub = BeginOpening(&MenuController::TattooShop, kTitle);
+  Hub* hub = BeginOpening(&HubStage::TattooShop, kTitle);
   if (!hub) return;
   SetOn(BuyTattoo, false);
   PlacePlayer(hub->PlayerPosTattoo.get());
   if (GameObject* player = hub->PlayerDCA.get()) OrigRotation = player->Rotation().EulerAngles();
   Rotation180 = OrigRotation + Vector3{0, kTurnDegrees, 0};
-  MenuController::SetBlendTime(kBlendSeconds);
+  Hub::SetBlendTime(kBlendSeconds);
   SetOn(hub->ShotVcamMainCam, false);
   ShowMainCamera();
   RemoveOverlay();
@@ -86,7 +86,7 @@ void MenuTattoo::Show() {
 }
 
 void MenuTattoo::ShowMainCamera() {
-  MenuController* hub = Hub();
+  Hub* hub = LiveHub();
   if (!hub) return;
   if (GameObject* main = hub->ShotVcamTattoo_Main.get(); main && !main->ActiveSelf()) {
     CamerasDisable();
@@ -95,7 +95,7 @@ void MenuTattoo::ShowMainCamera() {
 }
 
 void MenuTattoo::CamerasDisable() {
-  MenuController* hub = Hub();
+  Hub* hub = LiveHub();
   if (!hub) return;
   for (CameraField cam : kTattooCameras) SetOn(hub->*cam, false);
 }
@@ -104,7 +104,7 @@ void MenuTattoo::ShowTattoosByType(const std::string& _tattooTypeString) {
   PlayListSound();
   SetPlayerRotation(OrigRotation);
   tattooTypeString = _tattooTypeString;
-  MenuController* hub = Hub();
+  Hub* hub = LiveHub();
   if (hub && hub->databaseTattoo && hub->inventoryTattoo)
     ShowTattoos(*hub->databaseTattoo, *hub->inventoryTattoo);
   else
@@ -157,7 +157,7 @@ void MenuTattoo::SetTattoo(std::shared_ptr<const TattooObject> _tattooObject) {
   CamerasDisable();
   PutOnOffered();
   const TattooType type = tattooObject->tattooType;
-  if (MenuController* hub = Hub())
+  if (Hub* hub = LiveHub())
     if (CameraField cam = CameraOf(type)) SetOn(hub->*cam, true);
   if (type == TattooType::BackTattoo)
     SetPlayerRotation(Rotation180);
@@ -255,7 +255,7 @@ void MenuTattoo::CanUnlock(Purchase::Payment& payment) {
 }
 
 void MenuTattoo::RemoveTattooClick() {
-  MenuController* hub = Hub();
+  Hub* hub = LiveHub();
   if (!hub) return;
   hub->ShowPopUp(kHeader, "Are you sure to remove this tattoo?", [saloon = Handle<MenuTattoo>(this)] {
     if (MenuTattoo* m = saloon.get()) m->RemoveTattoo();
@@ -281,7 +281,7 @@ void MenuTattoo::CloseBuyTattoo() {
 }
 
 void MenuTattoo::CloseShop() {
-  MenuController* hub = Hub();
+  Hub* hub = LiveHub();
   if (!hub) return;
   CamerasDisable();
   SetOn(hub->TattooShop, false);

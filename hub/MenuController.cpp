@@ -30,53 +30,71 @@ namespace Application = platform::Application;
 
 namespace torvaline {
 
-template <class F>
-void MenuController::ForEachInventory(F&& fn) {
-  auto visit = [&](auto& inv) {
-    if (inv) fn(*inv);
-  };
-  visit(inventoryFood);
-  visit(inventorySupplement);
-  visit(inventoryHair);
-  visit(inventoryTattoo);
-  visit(inventoryCloth);
-  for (auto& w : inventoryWorkout) visit(w);
-  visit(inventoryPose);
+namespace {
+struct NamedScreen {
+  Screen screen;
+  const char* name;
+};
+constexpr NamedScreen kScreenNames[] = {
+    {Screen::Main, "Main"},       {Screen::Food, "Food"},       {Screen::Supplement, "Supplement"},
+    {Screen::Barber, "Barber"},   {Screen::Tattoo, "Tattoo"},   {Screen::Clothes, "Clothes"},
+    {Screen::WorkoutSelector, "WorkoutSelector"}, {Screen::Share, "Share"},
+};
+const char* NameOf(Screen screen) {
+  for (const NamedScreen& n : kScreenNames)
+    if (n.screen == screen) return n.name;
+  return "";
 }
+const NamedScreen* Named(const std::string& name) {
+  for (const NamedScreen& n : kScreenNames)
+    if (name == n.name) return &n;
+  return nullptr;
+}
+}  // namespace
+
+Hub* Hub::Live() { return MenuController::Live(); }
 
 void MenuController::Awake() {
   instance = this;
-  ForEachInventory([](auto& inv) { inv.Load(); });
+  LoadInventories();
 }
 
-void MenuController::OnDestroy() {
-  ForEachInventory([](auto& inv) { inv.Container.clear(); });
-}
+void MenuController::OnDestroy() { EmptyInventories(); }
 
-void MenuController::OnApplicationQuit() {
-  ForEachInventory([](auto& inv) { inv.Container.clear(); });
-}
+void MenuController::OnApplicationQuit() { EmptyInventories(); }
 
 // ---------------------------------------------------------------- screen switch
 
 void MenuController::SetMenu(const std::string& _newMenuName) {
   if (_newMenuName != menuName || _newMenuName == "Main") {
+    const NamedScreen* named = Named(_newMenuName);
     fade_.Run("SetMenu(" + _newMenuName + ")", this, ImageMenuDarkBackgroundPrefab, HUDCanvas.get(),
-              &ImageMenuDarkBackground, [this, _newMenuName] {
+              &ImageMenuDarkBackground, [this, named, _newMenuName] {
                 DestroyAllMenu();
-                if (_newMenuName == "Main") ShowMenuMain();
-                else if (_newMenuName == "Food") ShowFoodMenu();
-                else if (_newMenuName == "Supplement") ShowSupplementMenu();
-                else if (_newMenuName == "Barber") ShowHairMenu();
-                else if (_newMenuName == "Tattoo") ShowTattooMenu();
-                else if (_newMenuName == "Clothes") ShowClothesMenu();
-                else if (_newMenuName == "WorkoutSelector") ShowWorkoutSelectorMenu();
-                else if (_newMenuName == "Share") ShowShare();
+                if (named) Show(named->screen);
                 else Debug::LogError("SetMenu: no screen named '" + _newMenuName + "'");
               });
     return;
   }
   if (GameObject* h = home.get()) Destroy(h);
+}
+
+void MenuController::Open(Screen screen, Switch how) {
+  if (how == Switch::kFade) SetMenu(NameOf(screen));
+  else Show(screen);
+}
+
+void MenuController::Show(Screen screen) {
+  switch (screen) {
+    case Screen::Main: ShowMenuMain(); break;
+    case Screen::Food: ShowFoodMenu(); break;
+    case Screen::Supplement: ShowSupplementMenu(); break;
+    case Screen::Barber: ShowHairMenu(); break;
+    case Screen::Tattoo: ShowTattooMenu(); break;
+    case Screen::Clothes: ShowClothesMenu(); break;
+    case Screen::WorkoutSelector: ShowWorkoutSelectorMenu(); break;
+    case Screen::Share: ShowShare(); break;
+  }
 }
 
 void MenuController::DestroyAllMenu() {
@@ -99,7 +117,7 @@ GameObject* MenuController::PlaceScreen(const TemplateRef& prefab, GameObject* p
   return g;
 }
 
-void MenuController::SetBlendTime(float seconds) {
+void Hub::SetBlendTime(float seconds) {
   if (auto* brain = Engine::Get().FindComponent<CameraBrain>()) brain->defaultBlendTime = seconds;
 }
 

@@ -1,7 +1,7 @@
 #include "training/EATItem.h"
 
 #include "hub/HUDScript.h"
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "hub/Purchase.h"
 #include "hub/Sounds.h"
 #include "platform/core/Log.h"
@@ -110,7 +110,7 @@ void EATItem::CanBuy(Purchase::Payment& payment) {
 }
 
 void EATItem::Unlock(Purchase::Payment& payment) {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   FoodInventoryObject* inventory = hub ? hub->inventoryFood.get() : nullptr;
   if (!foodObject || !inventory) {
     Debug::LogError("EATItem: no food or food inventory; nothing unlocked");

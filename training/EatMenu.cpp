@@ -1,6 +1,6 @@
 #include "training/EatMenu.h"
 
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
@@ -40,7 +40,7 @@ void EatMenu::Set() {
   if (GameObject* container = EatItemsContainer.get())
     while (GameObject* child = container->Child(0)) platform::Destroy(child);
   if (EATItem* refill = AddCard()) refill->SetRefill();
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   if (!hub || !hub->databaseFood || !hub->inventoryFood) {
     Debug::LogError("EatMenu: the hub holds no food catalogue or inventory; only the refill is offered");
     return;

@@ -1,6 +1,6 @@
 #include "training/EdzesEndScreen.h"
 
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "progress/LoadSave.h"
@@ -13,7 +13,7 @@ using platform::GameObject;
 namespace torvaline {
 
 const std::vector<int>* EdzesEndScreen::WorkedMuscles() const {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   GameObject* g = hub ? hub->MiniGameObject.get() : nullptr;
   MiniGame* game = g ? g->GetComponent<MiniGame>() : nullptr;
   return game ? &game->workedMusclesArray : nullptr;
@@ -30,7 +30,7 @@ void EdzesEndScreen::SetEdzesEndScreen(int _workoutNumber, int _xp) {
     // Nothing to grow: the record is kept as the results stored it, and the hub goes on.
     Debug::LogError("EdzesEndScreen: the workout has no worked muscle; back to the main screen");
     if (LoadSave* save = LoadSave::instance.get()) save->SaveGame();
-    if (MenuController* hub = MenuController::Live()) hub->SetMenu("Main");
+    if (Hub* hub = Hub::Live()) hub->Open(Screen::Main);
     return;
   }
   ShowEdzesEndScreen();
@@ -42,7 +42,7 @@ void EdzesEndScreen::ShowEdzesEndScreen() {
       muscleNumber >= static_cast<int>(muscles->size()) || !muscleDataPrefab) {
     Debug::LogError("EdzesEndScreen: no muscle panel to show; saving and back to the main screen");
     if (LoadSave* save = LoadSave::instance.get()) save->SaveGame();
-    if (MenuController* hub = MenuController::Live()) hub->SetMenu("Main");
+    if (Hub* hub = Hub::Live()) hub->Open(Screen::Main);
     return;
   }
   GameObject* g = engine().Instantiate(*muscleDataPrefab, &gameObject());

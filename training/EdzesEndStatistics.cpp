@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
@@ -44,10 +44,10 @@ void EdzesEndStatistics::Show(int _workoutNumber, int _excellentXp, int _goodXp,
   row_.Kill();
   double_.Kill();
   doubled_ = committed_ = false;
-  if (MenuController* hub = MenuController::Live()) {
+  if (Hub* hub = Hub::Live()) {
     GameObject* spots[3] = {hub->PlayerTransformStreetWorkout.get(), hub->PlayerTransformOutsideGym.get(),
                             hub->PlayerTransformInsideGym.get()};
-    GameObject* spot = hub->where >= 0 && hub->where < 3 ? spots[hub->where] : nullptr;
+    GameObject* spot = hub->Where() >= 0 && hub->Where() < 3 ? spots[hub->Where()] : nullptr;
     if (GameObject* player = hub->PlayerDCA.get(); player && spot) {
       player->SetPosition(spot->Position());
       player->SetRotation(spot->Rotation());
@@ -229,7 +229,7 @@ void EdzesEndStatistics::OK() {
   EdzesEndScreen* split = edzesEndScreen.get();
   if (!split) {
     Debug::LogError("EdzesEndStatistics: no XP split; back to the main screen");
-    if (MenuController* hub = MenuController::Live()) hub->SetMenu("Main");
+    if (Hub* hub = Hub::Live()) hub->Open(Screen::Main);
     return;
   }
   split->SetEdzesEndScreen(workoutNumber, allXp);

@@ -1,7 +1,7 @@
 #include "training/KeeperShop.h"
 
 #include "hub/Character.h"
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -17,7 +17,7 @@ using platform::TemplateRef;
 namespace torvaline {
 
 Character* KeeperShop::CreateKeeper(const TemplateRef& prefab, const GameObject& spot) {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   GameObject* characters = hub ? hub->CharactersTransform.get() : nullptr;
   if (!prefab || !characters) {
     Debug::LogError(gameObject().name + ": no keeper template or characters' transform; the shop opens at once");
@@ -54,7 +54,7 @@ void KeeperShop::DestroyKeeper(Handle<Character>& keeper) {
 }
 
 void KeeperShop::RemoveOverlay() {
-  if (MenuController* hub = MenuController::Live())
+  if (Hub* hub = Hub::Live())
     if (Image* overlay = hub->ImageMenuDarkBackground.get()) platform::Destroy(&overlay->gameObject());
 }
 

@@ -2,7 +2,7 @@
 
 #include "hub/Character.h"
 #include "hub/HUDScript.h"
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "training/EatMenu.h"
@@ -16,7 +16,7 @@ using platform::Vector3;
 namespace torvaline {
 
 void MenuFood::Show() {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   if (!hub) {
     Debug::LogError("MenuFood: no hub to open in");
     return;
@@ -33,7 +33,7 @@ bool MenuFood::CheckForCharacter(const FoodDatabaseObject& _database, FoodInvent
 void MenuFood::CreateCharacter() { foodCharacter = CreateKeeper(FoodCharacterPrefab, gameObject()); }
 
 void MenuFood::ShowFoodMenu() {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   if (!hub) return;
   if (GameObject* old = hub->eatMenu.get()) platform::Destroy(old);  // one list per visit
   if (hub->eatMenuCanvasPrefab && hub->FastFoodTruckObject) {
@@ -53,7 +53,7 @@ void MenuFood::ShowFoodMenu() {
 }
 
 void MenuFood::OnDestroy() {
-  if (MenuController* hub = MenuController::Live()) {
+  if (Hub* hub = Hub::Live()) {
     if (GameObject* list = hub->eatMenu.get()) platform::Destroy(list);
     SetOn(hub->ShotVcamEat, false);
   }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "hub/HUDScript.h"
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "hub/Purchase.h"
 #include "hub/Sounds.h"
 #include "platform/avatar/FigureScene.h"
@@ -52,17 +52,17 @@ constexpr float kCheerStrength = 10;
 constexpr int kCheerVibrato = 10;
 constexpr float kCheerRandomness = 180;
 
-MenuController* Hub() { return MenuController::Live(); }
+Hub* LiveHub() { return Hub::Live(); }
 
 SetAnimator* Animation() {
-  MenuController* hub = Hub();
+  Hub* hub = LiveHub();
   return hub ? hub->SetAnimatorObject.get() : nullptr;
 }
 
 HUDScript* Hud() {
   if (LoadSave* save = LoadSave::instance.get())
     if (HUDScript* hud = save->hudScript.get()) return hud;
-  MenuController* hub = Hub();
+  Hub* hub = LiveHub();
   return hub ? hub->HudScriptObject.get() : nullptr;
 }
 
@@ -79,8 +79,8 @@ int PlayerLevel() {
 // ---------------------------------------------------------------- opening and closing
 
 void menuShare::Show() {
-  MenuController::SetBlendTime(kOpenBlendSeconds);
-  MenuController* hub = Hub();
+  Hub::SetBlendTime(kOpenBlendSeconds);
+  Hub* hub = LiveHub();
   if (hub) {
     _database = hub->databasePose;
     _inventory = hub->inventoryPose;
@@ -104,8 +104,8 @@ void menuShare::OnDestroy() {
     animator->SetNumber(0);
     animator->SetInMenu(false);
   }
-  if (MenuController* hub = Hub()) {
-    MenuController::SetBlendTime(0);
+  if (Hub* hub = LiveHub()) {
+    Hub::SetBlendTime(0);
     if (GameObject* camera = hub->PoseCamera.get(); camera && camera->ActiveSelf()) camera->SetActive(false);
   }
 }
@@ -205,7 +205,7 @@ void menuShare::CanUnlockPose(Purchase::Payment& payment) {
 }
 
 void menuShare::BackToMainMenu() {
-  if (MenuController* hub = Hub()) hub->SetMenu("Main");
+  if (Hub* hub = LiveHub()) hub->Open(Screen::Main);
 }
 
 // ---------------------------------------------------------------- practice
@@ -255,7 +255,7 @@ void menuShare::FadeStrip(float to, float seconds, bool linear) {
 }
 
 void menuShare::GesturesOn() {
-  MenuController* hub = Hub();
+  Hub* hub = LiveHub();
   GameObject* canvas = hub ? hub->MainCanvas.get() : nullptr;
   GestureManager* gestures = canvas ? canvas->GetComponent<GestureManager>() : nullptr;
   if (!gestures) {
@@ -291,7 +291,7 @@ void menuShare::HideMoves() {
 void menuShare::ShowPose() {
   const PoseObject* pose = CurrentPose();
   if (!pose) return;
-  if (MenuController* hub = Hub())
+  if (Hub* hub = LiveHub())
     if (GameObject* camera = hub->PoseCamera.get()) {
       if (Animator* a = camera->GetComponent<Animator>()) a->SetEnabled(true);
       if (Timeline* t = camera->GetComponent<Timeline>()) {
@@ -374,7 +374,7 @@ void menuShare::BackFromPoseTraining() {
 }
 
 void menuShare::DarkBackgroudIn() {
-  MenuController* hub = Hub();
+  Hub* hub = LiveHub();
   GameObject* canvas = hub ? hub->HUDCanvas.get() : nullptr;
   GameObject* g = canvas && hub->ImageMenuDarkBackgroundPrefab
                       ? engine().Instantiate(*hub->ImageMenuDarkBackgroundPrefab, canvas)
@@ -455,7 +455,7 @@ void menuShare::TakeSSAndShare() {
 }
 
 GameObject* menuShare::AddShareCaption() {
-  MenuController* hub = Hub();
+  Hub* hub = LiveHub();
   GameObject* canvas = hub ? hub->MainCanvas.get() : nullptr;
   if (!canvas) return nullptr;
   GameObject* caption = platform::Widgets::Panel(*canvas, "ShareCaption", {0, 0}, {1920, 1080});

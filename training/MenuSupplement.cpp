@@ -2,7 +2,7 @@
 
 #include "hub/Character.h"
 #include "hub/HUDScript.h"
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Widgets.h"
@@ -23,7 +23,7 @@ namespace torvaline {
 
 void MenuSupplement::Show() {
   SetOn(SupplementSelector, false);
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   if (!hub) {
     Debug::LogError("MenuSupplement: no hub to open in");
     return;
@@ -43,14 +43,14 @@ void MenuSupplement::CreateCharacter() {
 }
 
 void MenuSupplement::ShowSupplementMenu() {
-  if (MenuController* hub = MenuController::Live())
+  if (Hub* hub = Hub::Live())
     if (HUDScript* hud = hub->HudScriptObject.get()) hud->ShowHUD(kTitle, true);
   SetOn(SupplementSelector, true);
   if (torvaline::SupplementSelector* selector = origSupplementSelector.get()) selector->Show();
 }
 
 void MenuSupplement::OnDestroy() {
-  if (MenuController* hub = MenuController::Live()) SetOn(hub->ShotVcamNutritionShop, false);
+  if (Hub* hub = Hub::Live()) SetOn(hub->ShotVcamNutritionShop, false);
   DestroyKeeper(supplementCharacter);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "appearance/AVMountObject.h"
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -173,7 +173,7 @@ void MiniGame::StartTraining(int _animNum, int _workoutNumber, int _weight,
 void MiniGame::SetSeria() {
   if (!IsShowDown) {
     SetOn(MiniGameHud, true);
-    MenuController* hub = MenuController::Live();
+    Hub* hub = Hub::Live();
     GameObject* player = hub ? hub->PlayerDCA.get() : nullptr;
     if (GameObject* place = workoutPlace_.get(); player && place) {
       player->SetPosition(place->Position());
@@ -434,7 +434,7 @@ void MiniGame::HideHints() {
 }
 
 SetAnimator* MiniGame::AnimatorService() const {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   return hub ? hub->SetAnimatorObject.get() : nullptr;
 }
 
@@ -443,7 +443,7 @@ SetAnimator* MiniGame::AnimatorService() const {
 void MiniGame::ExitMiniGame() {
   for (SwipeHandler* h : {Panel1.get(), Panel2.get()})
     if (h) h->RemoveGestures();
-  if (MenuController* hub = MenuController::Live()) hub->EdzesEndStart();
+  if (Hub* hub = Hub::Live()) hub->EdzesEndStart();
   else Debug::LogError("MiniGame: no hub to end the workout");
 }
 
@@ -456,7 +456,7 @@ void MiniGame::KillTimers() {
 void MiniGame::EdzesEndScreen() {
   KillTimers();
   repTimerIsRun = false;
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   if (hub) {
     if (GameObject* player = hub->PlayerDCA.get())
       if (AVMountObject* mounts = player->GetComponentInChildren<AVMountObject>(true)) mounts->UnMountAll();
@@ -486,7 +486,7 @@ void MiniGame::OpenResults() {
     return;
   }
   Debug::LogError("MiniGame: no results panel; back to the main screen, nothing paid");
-  if (MenuController* hub = MenuController::Live()) hub->SetMenu("Main");
+  if (Hub* hub = Hub::Live()) hub->Open(Screen::Main);
 }
 
 }  // namespace torvaline

@@ -1,6 +1,6 @@
 #include "training/MiniGameStartAnim.h"
 
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "platform/core/Log.h"
 #include "platform/media/Animator.h"
 #include "platform/scene/Engine.h"
@@ -22,7 +22,7 @@ namespace torvaline {
 
 namespace {
 SetAnimator* Service() {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   return hub ? hub->SetAnimatorObject.get() : nullptr;
 }
 void SetSkip(bool v) {
@@ -32,7 +32,7 @@ void SetSkip(bool v) {
 
 void MiniGameStartAnim::StartEdzesAnim() {
   MiniGame* game = miniGame.get();
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   GameObject* player = hub ? hub->PlayerDCA.get() : nullptr;
   if (player && game && game->workoutObject)
     if (GameObject* place = FindWorkoutPlace(engine(), game->workoutObject->workoutStartPositionPrefab)) {
@@ -73,7 +73,7 @@ void MiniGameStartAnim::Update() {
 
 void MiniGameStartAnim::FadeToBlack() {
   darkBackgroundCreate = false;
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   GameObject* canvas = hub ? hub->HUDCanvas.get() : nullptr;
   if (!hub || !hub->ImageMenuDarkBackgroundPrefab || !canvas) {
     // No overlay to fade through: the first row comes after the same 0.3 s.

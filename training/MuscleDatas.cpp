@@ -4,7 +4,7 @@
 
 #include "appearance/AllDNA.h"
 #include "appearance/SetCamPos.h"
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "platform/avatar/Avatar.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -39,7 +39,7 @@ void SetText(const platform::Handle<Text>& h, const std::string& s) {
   if (Text* t = h.get()) t->text = s;
 }
 GameObject* PlayerObject() {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   return hub ? hub->PlayerDCA.get() : nullptr;
 }
 }  // namespace
@@ -62,7 +62,7 @@ void MuscleDatas::Bounds(int xp) {
 void MuscleDatas::SetCamPosToMuscle(int _muscleNumber) {
   muscleNumber = _muscleNumber;
   gameObject().SetActive(false);
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   GameObject* cam = hub ? hub->ShotVcamEdzesSelector.get() : nullptr;
   if (hub)
     if (GameObject* free = hub->FreeLookCamera.get()) free->SetActive(false);
@@ -232,7 +232,7 @@ void MuscleDatas::BlendshapeVillog(SkinnedMeshRenderer* _skinnedMesh) {
 }
 
 void MuscleDatas::Finish() {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   LoadSave* save = LoadSave::instance.get();
   GameObject* player = PlayerObject();
   if (const MuscleData* m = Muscle()) {
@@ -250,14 +250,14 @@ void MuscleDatas::Finish() {
     else Debug::LogError("MuscleDatas: no progress owner; the muscles' XP is not stored");
     if (hub) {
       if (GameObject* cam = hub->ShotVcamEdzesSelector.get()) cam->SetActive(false);
-      hub->SetMenu("Main");
+      hub->Open(Screen::Main);
     }
   } else if (EdzesEndScreen* parent = gameObject().GetComponentInParent<EdzesEndScreen>()) {
     parent->ShowEdzesEndScreen();
   } else {
     Debug::LogError("MuscleDatas: no results screen above the panel; saving and back to the main screen");
     if (save) save->SaveGame();
-    if (hub) hub->SetMenu("Main");
+    if (hub) hub->Open(Screen::Main);
   }
   platform::Destroy(&gameObject());
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "hub/Sounds.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
@@ -32,7 +32,7 @@ struct Stock {
   std::shared_ptr<const SupplementObject> item;
 };
 Stock Find(int n) {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   if (!hub || !hub->inventorySupplement || !hub->databaseSupplement) return {};
   return {hub->inventorySupplement.get(), hub->databaseSupplement->GetItem(n)};
 }
@@ -64,7 +64,7 @@ bool ReturnPiece(int n) {
 }
 
 void Store() {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   if (hub && hub->inventorySupplement) hub->inventorySupplement->Save();
 }
 
@@ -72,7 +72,7 @@ void Store() {
 
 namespace {
 WorkoutSelector* OpenSelector() {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   GameObject* g = hub ? hub->menuWorkoutSelector.get() : nullptr;
   return g ? g->GetComponent<WorkoutSelector>() : nullptr;
 }

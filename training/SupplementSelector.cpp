@@ -1,6 +1,6 @@
 #include "training/SupplementSelector.h"
 
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "hub/Purchase.h"
 #include "hub/Sounds.h"
 #include "platform/core/Log.h"
@@ -20,12 +20,12 @@ namespace torvaline {
 
 namespace {
 GameObject* ShopCamera() {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   return hub ? hub->ShotVcamNutritionShop.get() : nullptr;
 }
 
 NutritionInventoryObject* Inventory() {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   return hub ? hub->inventorySupplement.get() : nullptr;
 }
 
@@ -54,7 +54,7 @@ bool SupplementSelector::RowInRange() const {
 }
 
 std::shared_ptr<const SupplementObject> SupplementSelector::ActiveItem() const {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   return hub && hub->databaseSupplement ? hub->databaseSupplement->GetItem(activeSupplement) : nullptr;
 }
 

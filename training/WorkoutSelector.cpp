@@ -5,7 +5,7 @@
 #include "appearance/AVMountObject.h"
 #include "hub/Character.h"
 #include "hub/HUDScript.h"
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "hub/Places.h"
 #include "hub/Purchase.h"
 #include "hub/Sounds.h"
@@ -56,7 +56,7 @@ SaveData* Record() {
 HUDScript* Hud() {
   LoadSave* save = LoadSave::instance.get();
   if (save && save->hudScript) return save->hudScript.get();
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   return hub ? hub->HudScriptObject.get() : nullptr;
 }
 void SetText(const platform::Handle<Text>& h, const std::string& s) {
@@ -69,7 +69,7 @@ void SetPlayerHidden(bool hidden) {
   LoadSave* save = LoadSave::instance.get();
   if (platform::Avatar* avatar = save ? save->avatar.get() : nullptr) avatar->hide = hidden;
 }
-void PulleysInactive(MenuController& hub) {
+void PulleysInactive(Hub& hub) {
   if (GameObject* cables = hub.handleController.get())
     if (HandleController* c = cables->GetComponent<HandleController>()) c->SetAllInactive();
 }
@@ -98,7 +98,7 @@ bool WorkoutSelector::Unlocked() const {
 }
 
 GameObject* WorkoutSelector::WorkoutCamera() const {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   if (!hub) return nullptr;
   auto w = Workout();
   return (w && w->type == kInsideGymType ? hub->ShotVcamEdzesSelectorInside : hub->ShotVcamEdzesSelector).get();
@@ -112,7 +112,7 @@ GameObject* WorkoutSelector::TrainerObject() const {
 // ---------------------------------------------------------------- opening
 
 void WorkoutSelector::Show() {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   if (!hub) return;
   if (where == kInsideGym)
     if (GameObject* inside = hub->InsideGymObject.get(); inside && !inside->ActiveSelf()) inside->SetActive(true);
@@ -125,7 +125,7 @@ void WorkoutSelector::Show() {
   if (where < 0 || where >= static_cast<int>(hub->inventoryWorkout.size()) ||
       where >= static_cast<int>(hub->databaseWorkout.size())) {
     Debug::LogError("WorkoutSelector: no workouts at place " + std::to_string(where) + "; back to the main screen");
-    hub->SetMenu("Main");
+    hub->Open(Screen::Main);
     return;
   }
   inventory = hub->inventoryWorkout[static_cast<size_t>(where)];
@@ -155,7 +155,7 @@ void WorkoutSelector::UnlockReachedLevels() {
 }
 
 void WorkoutSelector::ShowTrainer() {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   Character* trainer = where >= 0 && where < static_cast<int>(hub->Trainers.size())
                            ? hub->Trainers[static_cast<size_t>(where)].get()
                            : nullptr;
@@ -181,7 +181,7 @@ void WorkoutSelector::ShowTrainer() {
 }
 
 void WorkoutSelector::ShowWorkoutSelector() {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   if (!hub || Started()) return;
   if (GameObject* main = hub->ShotVcamMainCam.get()) main->SetActive(false);
   if (GameObject* cam = WorkoutCamera()) {
@@ -197,7 +197,7 @@ void WorkoutSelector::ShowWorkoutSelector() {
 
 void WorkoutSelector::SetCameraToTraining() {
   auto w = Workout();
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   if (!w || !hub) return;
   GameObject* pivot = hub->EdzesCameraKozepObject.get();
   if (pivot) pivot->localRotation = Quaternion::Euler(0, w->Camerarotation, 0);
@@ -237,7 +237,7 @@ void WorkoutSelector::SetCameraToTraining() {
 
 void WorkoutSelector::PlaceTrainer() {
   auto w = Workout();
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   if (!w || !hub) return;
   GameObject* dca = TrainerObject();
   if (dca) {
@@ -349,7 +349,7 @@ void WorkoutSelector::Unlock() {
 // ---------------------------------------------------------------- supplement slots
 
 void WorkoutSelector::AddNutrtition(int _addNutritionPlace) {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   if (Started() || !hub || _addNutritionPlace < 0 || _addNutritionPlace >= kSlots) return;
   if (hub->menuNutritionSelector) return;  // one picker at a time
   addNutritionPlace = _addNutritionPlace;
@@ -384,7 +384,7 @@ void WorkoutSelector::GiveSlotsBack() {
 void WorkoutSelector::StartMiniGame() {
   if (Started()) return;  // the first paying start takes the selector
   Sounds::Play(SoundType::Swish);
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   SaveData* record = Record();
   if (!hub || !record || !Unlocked()) return;
   if (record->Energy < energyMinus) {
@@ -403,7 +403,7 @@ void WorkoutSelector::StartMiniGame() {
 }
 
 void WorkoutSelector::CloseWorkoutSelector() {
-  if (MenuController* hub = MenuController::Live()) hub->CloseWorkoutSelector();
+  if (Hub* hub = Hub::Live()) hub->CloseWorkoutSelector();
 }
 
 GameObject* WorkoutSelector::GetTarget(GameObject* dstTarget) {
@@ -424,7 +424,7 @@ void WorkoutSelector::SetLookAt(GameObject* look) {
 
 void WorkoutSelector::OnDestroy() {
   SetPlayerHidden(false);
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   if (!isMiniGameStarted) {
     // Closed without a workout: what START took and what the slots hold go back.
     if (paidEnergy_ > 0)

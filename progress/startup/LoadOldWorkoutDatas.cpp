@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "hub/Places.h"
 #include "platform/scene/Engine.h"
 #include "platform/core/Json.h"
@@ -58,7 +58,7 @@ void Loading::LoadOldWorkoutDatas() {
   Settings& prefs = engine().settings();
   const std::string text = prefs.GetString(kWorkoutsDatasKey);
   LoadedOnce = prefs.GetInt(kLoadedOnceKey, 0);
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   if (!hub) {
     Debug::LogError("Loading: no hub controller; the inventories are not set up");
   } else if (LoadedOnce != 0) {
@@ -109,7 +109,7 @@ void Loading::LoadOldWorkoutDatas() {
 }
 
 void Loading::LoadOldVersionNutritionDatas() {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   NutritionInventoryObject* supplements = hub ? hub->inventorySupplement.get() : nullptr;
   const NutritionDatabaseObject* catalogue = hub ? hub->databaseSupplement.get() : nullptr;
   if (!supplements || !catalogue) {

@@ -1,7 +1,7 @@
 #include "progress/startup/Loading.h"
 
 #include "hub/Character.h"
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "hub/Places.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Widgets.h"
@@ -92,7 +92,7 @@ void Loading::PlayerCreated() {
 }
 
 void Loading::SwitchTrainerOn(int place) {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   Character* trainer = hub ? hub->TrainerAt(place) : nullptr;
   if (!trainer) {
     Debug::LogError("Loading: no trainer at place " + std::to_string(place) + "; the loading cannot end");

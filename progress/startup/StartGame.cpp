@@ -1,6 +1,6 @@
 #include "progress/startup/StartGame.h"
 
-#include "hub/MenuController.h"
+#include "hub/Hub.h"
 #include "hub/Music.h"
 #include "platform/media/Audio.h"
 #include "platform/scene/Engine.h"
@@ -16,7 +16,7 @@ using platform::GameObject;
 namespace torvaline {
 
 namespace {
-void SwitchCameras(MenuController& hub) {
+void SwitchCameras(Hub& hub) {
   if (GameObject* intro = hub.ShotVcamIntro.get()) intro->SetActive(false);
 }
 }  // namespace
@@ -33,17 +33,17 @@ void StartGame::StartMusic() {
 }
 
 void StartGame::ClickToStart() {
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   gameObject().SetActive(false);
   if (!hub) {
     Debug::LogError("StartGame: no hub controller; the main screen cannot open");
     return;
   }
   SwitchCameras(*hub);
-  MenuController::SetBlendTime(tweenTime);
+  Hub::SetBlendTime(tweenTime);
   if (GameObject* main = hub->ShotVcamMainCam.get()) main->SetActive(true);
   engine().tweens().Timer(tweenTime).SetLink(this).OnComplete([this] {
-    if (MenuController* live = MenuController::Live()) live->ShowMenuMain();
+    if (Hub* live = Hub::Live()) live->Open(Screen::Main, Switch::kAtOnce);
     Destroy(&gameObject());
   });
 }
@@ -51,12 +51,12 @@ void StartGame::ClickToStart() {
 void StartGame::ClickToStartFromWorldMap() {
   StartMusic();
   gameObject().SetActive(false);
-  MenuController* hub = MenuController::Live();
+  Hub* hub = Hub::Live();
   if (hub) {
     SwitchCameras(*hub);
-    MenuController::SetBlendTime(0);
+    Hub::SetBlendTime(0);
     if (GameObject* main = hub->ShotVcamMainCam.get()) main->SetActive(true);
-    hub->ShowMenuMain();
+    hub->Open(Screen::Main, Switch::kAtOnce);
   } else {
     Debug::LogError("StartGame: no hub controller; the main screen cannot open");
   }

@@ -33,6 +33,10 @@ constexpr std::string_view kDataModel = "progress";
 // which are not read here).
 constexpr std::string_view kScenes = "scenes";
 constexpr std::string_view kScenesUser = "app";
+// The hub's controller, which only hub/ and the scene builders include; the other folders reach the
+// hub through its face.
+constexpr std::string_view kHubController = "hub/MenuController.h";
+constexpr std::string_view kHubFace = "hub/Hub.h";
 // No include cycle among the folders (the platform's sub-folders and progress/startup/ among them),
 // except between these pairs, which the game's design has call each other both ways (docs/game.md
 // says why). Each pair is one node of the folder graph, so a cycle through a third folder is found.
@@ -127,6 +131,8 @@ std::string BreakOf(const Include& inc) {
   if (PlatformLayer(a) >= 0 && PlatformLayer(b) > PlatformLayer(a)) return "a later platform folder";
   if (a == kDataModel && !IsPlatform(b)) return "the data model includes only the platform";
   if (b == kScenes && a != kScenesUser) return "only app/ includes scenes/";
+  if (inc.to == kHubController && a != "hub" && a != kScenes)
+    return "outside hub/ and scenes/ the hub is reached through " + std::string(kHubFace);
   return "";
 }
 
@@ -223,8 +229,9 @@ const std::vector<std::pair<std::string, std::string>> kSoundTree = {
     {"platform/core/Log.h", ""},
     {"platform/scene/Engine.h", "#include \"platform/core/Log.h\"\n"},
     {"progress/LoadSave.h", "#include <vector>\n#include \"platform/scene/Engine.h\"\n"},
-    {"progress/startup/Loading.cpp", "#include \"hub/MenuController.h\"\n#include \"progress/LoadSave.h\"\n"},
-    {"hub/MenuController.h", "#include \"progress/LoadSave.h\"\n#include \"platform/core/Missing.h\"\n"},
+    {"progress/startup/Loading.cpp", "#include \"hub/Hub.h\"\n#include \"progress/LoadSave.h\"\n"},
+    {"hub/Hub.h", "#include \"progress/LoadSave.h\"\n"},
+    {"hub/MenuController.h", "#include \"hub/Hub.h\"\n#include \"platform/core/Missing.h\"\n"},
     {"hub/MenuController.cpp", "#include \"hub/MenuController.h\"\n"},
     {"scenes/Scenes.cpp", "#include \"progress/startup/Loading.h\"\n#include \"hub/MenuController.h\"\n"},
     {"progress/startup/Loading.h", "#include \"progress/LoadSave.h\"\n"},
@@ -232,7 +239,7 @@ const std::vector<std::pair<std::string, std::string>> kSoundTree = {
     {"scenes/Scenes.h", ""},
     // A mutual pair: the hub starts a workout, the workout returns to the hub.
     {"hub/Workout.cpp", "#include \"training/MiniGame.h\"\n"},
-    {"training/MiniGame.h", "#include \"hub/MenuController.h\"\n"},
+    {"training/MiniGame.h", "#include \"hub/Hub.h\"\n"},
     {"career/Stadium.cpp", "#include \"training/MiniGame.h\"\n#include \"services/Ads.h\"\n"},
     {"services/Ads.h", "#include \"progress/LoadSave.h\"\n"},
 };
@@ -264,6 +271,10 @@ TEST(Layers, EachKindOfBreakIsNamedByFileAndLine) {
       {"a feature folder including the scene builders",
        {{"hub/Home.cpp", "#include \"hub/MenuController.h\"\n#include \"scenes/Scenes.h\"\n"}},
        "hub/Home.cpp:2 includes scenes/Scenes.h (only app/ includes scenes/)"},
+      {"a feature folder including the hub's controller",
+       {{"training/MiniGame.cpp", "#include \"training/MiniGame.h\"\n#include \"hub/MenuController.h\"\n"}},
+       "training/MiniGame.cpp:2 includes hub/MenuController.h (outside hub/ and scenes/ the hub is reached "
+       "through hub/Hub.h)"},
       {"two headers including each other",
        {{"hub/A.h", "#include \"hub/B.h\"\n"}, {"hub/B.h", "#pragma once\n#include \"hub/A.h\"\n"}},
        "header cycle: hub/A.h -> (hub/A.h:1) hub/B.h -> (hub/B.h:2) hub/A.h"},
