@@ -2,6 +2,7 @@
 // camera, the place text, the stars stored only when better, a first win's prize paid once per
 // competition and category without storing the contest look, and the OK back to the map.
 #include "ContestFixture.h"
+#include "app/RunningPlay.h"
 #include "career/StadiumReward.h"
 #include "career/StadiumTrophys.h"
 #include "platform/media/Renderer.h"
@@ -155,11 +156,13 @@ TEST_F(CeremonyTest, AWinInAnotherCompetitionAndCategoryPaysItsOwnPrize) {
   UntilMovesShow();
   Weak(*Stage().Opponent1);
   Weak(*Stage().Opponent2);
+  EXPECT_TRUE(app::RunningPlay(engine())) << "the terminal's q asks first during a contest";
   while (!Game().ContestOver()) {
     engine().RunFrames(1);
     tonesRoundShown = tonesRoundShown || Shows("Tones round");
     if (Game().canSwipe) PlayPose();
   }
+  EXPECT_FALSE(app::RunningPlay(engine())) << "ranked: quitting loses nothing";
   EXPECT_TRUE(tonesRoundShown);
   UntilOk();
   EXPECT_EQ(StoredStars(1), (std::vector<int>{2, 3, 1}));

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/PlayerText.h"
+#include "app/RunningPlay.h"
 #include "appearance/AVMountObject.h"
 #include "appearance/Weight.h"
 #include "hub/AtmenetPanel.h"
@@ -35,6 +36,7 @@ TEST_F(WorkoutWalk, FromTheMainScreenThroughTheTransitionsToTheResultsWithTheEne
   OpenSelectorOn("SIT UPS");
   EXPECT_TRUE(Shows("-5"));
   EXPECT_TRUE(Shows("+6")) << "2 moves x 3 XP";
+  EXPECT_FALSE(app::RunningPlay(engine())) << "the terminal's q quits at once at the selector";
   Tap("START", 0);
   EXPECT_EQ(save().saveData.Energy, 95);
   EXPECT_TRUE(Panel()->ActiveSelf());
@@ -65,6 +67,7 @@ TEST_F(WorkoutWalk, FromTheMainScreenThroughTheTransitionsToTheResultsWithTheEne
   EXPECT_NE(terminal.find("XP 0   time "), std::string::npos) << terminal;
   EXPECT_EQ(terminal.substr(0, terminal.find('\n')), "Torvaline") << terminal;
   EXPECT_NE(terminal.find("<green>"), std::string::npos) << terminal;
+  EXPECT_TRUE(app::RunningPlay(engine())) << "q asks first during the rows";
   while (Game().repTimerIsRun) DoMove(Game().Row.ExpectedMove());
   EXPECT_EQ(Game().reps, 1);
   EXPECT_TRUE(Shows("EXCELLENT")) << Screen();
@@ -85,6 +88,10 @@ TEST_F(WorkoutWalk, FromTheMainScreenThroughTheTransitionsToTheResultsWithTheEne
   EXPECT_FALSE(Panel()->ActiveSelf());
   EXPECT_EQ(save().saveData.Energy, 95);
   EXPECT_EQ(StoredEnergy(), 100) << "stored only when results are accepted";
+  EXPECT_TRUE(app::RunningPlay(engine())) << "q asks first while the results are unpaid";
+  ASSERT_TRUE(AdvanceUntil([&] { return CanTap("OK"); }, 20)) << Screen();
+  Tap("OK", 0.1);
+  EXPECT_FALSE(app::RunningPlay(engine())) << "paid: quitting loses nothing";
 }
 
 TEST_F(WorkoutWalk, TooLittleEnergyIsRefusedAndLeavesTheSelectorUsable) {
