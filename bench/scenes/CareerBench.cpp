@@ -4,30 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "app/ScriptRunner.h"
 #include "bench/scenes/GameRun.h"
-#include "platform/core/Random.h"
-#include "platform/core/WallClock.h"
 #include "scenes/Scenes.h"
 
 namespace {
 
-constexpr uint64_t kCareerSeed = 1;
-constexpr int64_t kClockStart = 1'767'225'600;  // 2026-01-01 00:00:00 UTC, as the career test plays it
-
-std::string CareerScript() {
-  std::ifstream in(TORVALINE_CAREER_SCRIPT, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 void BM_CareerScript(benchmark::State& state) {
-  const std::string script = CareerScript();
+  const std::string script = bench::GameRun::CareerScript();
   if (script.empty()) {
     state.SkipWithError("the career script cannot be read");
     return;
@@ -36,9 +23,7 @@ void BM_CareerScript(benchmark::State& state) {
   for (auto _ : state) {
     bench::GameRun game;
     platform::Engine& engine = game.engine();
-    platform::Random::Seed(kCareerSeed);
-    engine.SetWallClock(platform::SimulatedWallClock(platform::UnixSecondsToTicks(kClockStart),
-                                                     [&engine] { return engine.time().time; }));
+    game.StartAsTheCareer();
     std::ostringstream out, err;
     app::ScriptRunner runner(engine, out, err);
     const auto start = std::chrono::steady_clock::now();

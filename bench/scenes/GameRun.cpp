@@ -3,13 +3,20 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "hub/MenuController.h"
 #include "platform/core/Random.h"
+#include "platform/core/WallClock.h"
 #include "platform/ui/ScreenModel.h"
 #include "scenes/Scenes.h"
 
 namespace bench {
+
+namespace {
+constexpr uint64_t kCareerSeed = 1;
+constexpr int64_t kClockStart = 1'767'225'600;  // 2026-01-01 00:00:00 UTC, as the career test plays it
+}  // namespace
 
 GameRun::GameRun() {
   std::string pattern = (std::filesystem::temp_directory_path() / "torvaline-bench-XXXXXX").string();
@@ -53,6 +60,22 @@ bool GameRun::EnterHubMainScreen() {
   if (!onMain()) return Fail("the hub's main screen did not open");
   engine_->Advance(2.0);  // the HUD counters come to rest
   return true;
+}
+
+void GameRun::StartAsTheCareer() {
+  platform::Random::Seed(kCareerSeed);
+  platform::Engine& e = *engine_;
+  e.SetWallClock(platform::SimulatedWallClock(platform::UnixSecondsToTicks(kClockStart), [&e] { return e.time().time; }));
+}
+
+std::string GameRun::CareerScript(std::string_view last) {
+  std::ifstream in(TORVALINE_CAREER_SCRIPT, std::ios::binary);
+  std::string out, line;
+  while (std::getline(in, line)) {
+    out += line + "\n";
+    if (!last.empty() && line == last) return out;
+  }
+  return last.empty() ? out : std::string();
 }
 
 }  // namespace bench

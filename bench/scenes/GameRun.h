@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/scene/Engine.h"
 
@@ -27,6 +28,10 @@ class GameRun {
 
   // The hub on a fresh save: loaded, its loading screen walked through, on the main screen.
   bool EnterHubMainScreen();
+  // The seed and the starting moment the career test plays with, on the simulated clock.
+  void StartAsTheCareer();
+  // The career script (tests/scripts/career.txt), whole or up to and with its line `last`.
+  static std::string CareerScript(std::string_view last = {});
 
  private:
   std::filesystem::path dir_;

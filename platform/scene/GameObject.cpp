@@ -1,5 +1,7 @@
 #include "platform/scene/GameObject.h"
 
+#include <atomic>
+
 #include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
 
@@ -10,6 +12,14 @@ GameObject::GameObject(Engine& e, std::string objectName) : engine_(&e) { name =
 GameObject::~GameObject() = default;
 
 Engine& Component::engine() const { return owner_->engine(); }
+
+uint16_t NextComponentTypeId() {
+  static std::atomic<uint16_t> last{0};
+  uint16_t id = last.load();
+  while (id < kComponentTypeSlots - 1 && !last.compare_exchange_weak(id, static_cast<uint16_t>(id + 1))) {
+  }
+  return id < kComponentTypeSlots - 1 ? static_cast<uint16_t>(id + 1) : 0;
+}
 
 bool Component::IsActiveAndEnabled() const {
   return IsAlive() && enabled_ && owner_->ActiveInHierarchy();

@@ -104,6 +104,7 @@ T* GameObject::AddComponent(A&&... args) {
   constexpr bool hasFixed = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
   auto c = std::make_unique<T>(std::forward<A>(args)...);
   T* raw = c.get();
+  raw->typeId_ = ComponentTypeId<T>();
   AttachComponent(std::move(c), hasUpdate, hasFixed);
   return raw;
 }
@@ -112,7 +113,7 @@ template <class T>
 T* GameObject::GetComponent() const {
   for (auto& c : components_)
     if (c->IsAlive())
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentCast<T>(c.get())) return t;
   return nullptr;
 }
 
@@ -121,7 +122,7 @@ std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (auto& c : components_)
     if (c->IsAlive())
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
   return out;
 }
 
@@ -130,7 +131,7 @@ bool GameObject::VisitComponentsInChildren(bool includeInactive, F&& f) const {
   if (!IsAlive() || (!includeInactive && !activeInHierarchy_)) return true;
   for (auto& c : components_)
     if (c->IsAlive())
-      if (auto* t = dynamic_cast<T*>(c.get()))
+      if (auto* t = ComponentCast<T>(c.get()))
         if (!f(t)) return false;
   for (auto& ch : children_)
     if (!ch->VisitComponentsInChildren<T>(includeInactive, f)) return false;

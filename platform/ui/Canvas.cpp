@@ -39,8 +39,11 @@ void Collect(GameObject* g, bool isLayerRoot, std::vector<GameObject*>& out) {
 
 std::vector<Canvas::Layer> Canvas::DrawOrder(Engine& engine) {
   std::vector<Layer> layers;
-  for (Canvas* c : engine.FindComponents<Canvas>())
-    if (c->IsLayer() && c->IsDrawn()) layers.push_back({c, {}});
+  for (GameObject* root : engine.Roots())
+    root->VisitComponentsInChildren<Canvas>(false, [&](Canvas* c) {
+      if (c->IsLayer() && c->IsDrawn()) layers.push_back({c, {}});
+      return true;
+    });
   std::stable_sort(layers.begin(), layers.end(),
                    [](const Layer& a, const Layer& b) { return a.canvas->sortingOrder < b.canvas->sortingOrder; });
   for (Layer& l : layers) Collect(&l.canvas->gameObject(), true, l.objects);

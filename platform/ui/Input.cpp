@@ -41,11 +41,14 @@ Graphic* Input::TopmostTarget(const std::vector<Canvas::Layer>& layers, Vector2 
   return nullptr;
 }
 
-Selectable* Input::ControlFor(const Graphic* target) {
-  if (!target) return nullptr;
-  for (const GameObject* g = &target->gameObject(); g; g = g->Parent())
-    for (Selectable* s : g->GetComponents<Selectable>())
-      if (s->IsActiveAndEnabled()) return s;
+Selectable* Input::ControlFor(const Graphic* target) { return target ? ControlOf(target->gameObject()) : nullptr; }
+
+Selectable* Input::ControlOf(const GameObject& g) {
+  for (const GameObject* o = &g; o; o = o->Parent())
+    for (size_t i = 0; i < o->ComponentCount(); ++i) {
+      Component* c = o->ComponentAt(i);
+      if (Selectable* s = c->IsAlive() ? ComponentCast<Selectable>(c) : nullptr; s && s->IsActiveAndEnabled()) return s;
+    }
   return nullptr;
 }
 

@@ -72,6 +72,8 @@ class Input : public EngineSystem {
   static Graphic* TopmostTarget(const std::vector<Canvas::Layer>& layers, Vector2 screenPoint);
   // The control (enabled, at or above `target`) that owns a tap on `target`, interactable or not.
   static Selectable* ControlFor(const Graphic* target);
+  // The enabled control at or above an object: the one that owns its texts and taps.
+  static Selectable* ControlOf(const GameObject& g);
 
   // Typing goes to the focused text field (none: ignored). In TypeText a line break ends the
   // edit (as SubmitText) and a backspace or delete character erases one character.

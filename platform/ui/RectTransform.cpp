@@ -88,7 +88,10 @@ UiMatrix LocalMap(const GameObject& g, Vector2 pivotPos) {
 
 UiFrame RectTransform::FrameOf(const GameObject& g) {
   if (IsRootCanvas(g)) return {UiMatrix{}, kScreenRect};
-  UiFrame parent = g.Parent() ? FrameOf(*g.Parent()) : UiFrame{UiMatrix{}, kScreenRect};
+  return FrameIn(g, g.Parent() ? FrameOf(*g.Parent()) : UiFrame{UiMatrix{}, kScreenRect});
+}
+
+UiFrame RectTransform::FrameIn(const GameObject& g, const UiFrame& parent) {
   const Rect& pr = parent.local;
   Vector2 size{pr.width, pr.height};
   Vector2 piv{0.5f, 0.5f};

@@ -55,6 +55,8 @@ class RectTransform : public Component {
 
   // The rectangle of any object: a RectTransform's, or its parent's for an object without one.
   static UiFrame FrameOf(const GameObject& g);
+  // The same for an object that is not a root canvas, its parent's frame known.
+  static UiFrame FrameIn(const GameObject& g, const UiFrame& parent);
   // The object's RectTransform, added when it has none.
   static RectTransform& Of(GameObject& g);
 };

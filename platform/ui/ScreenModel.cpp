@@ -15,6 +15,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/ScreenScan.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -73,26 +74,58 @@ std::string OneLine(std::string s) {
 }
 
 // The enabled control at or above an object: the one that owns the object's texts and taps.
-Selectable* OwningControl(const GameObject& g) {
-  for (const GameObject* o = &g; o; o = o->Parent())
-    for (Selectable* s : o->GetComponents<Selectable>())
-      if (s->IsActiveAndEnabled()) return s;
-  return nullptr;
+Selectable* OwningControl(const GameObject& g) { return Input::ControlOf(g); }
+
+// An object of the draw order with what the scan knows of it.
+struct DrawnObject {
+  const std::vector<GameObject*>& layerObjects;
+  size_t layer, index;  // of the object in the scan
+  GameObject& g;
+  const UiFrame& frame;
+  Selectable* control;  // at or above it
+};
+
+// Calls f(T*) for each live component of `g` that is a T, in order.
+template <class T, class F>
+void ForEachComponent(const GameObject& g, F&& f) {
+  for (size_t i = 0; i < g.ComponentCount(); ++i) {
+    Component* c = g.ComponentAt(i);
+    if (T* t = c->IsAlive() ? ComponentCast<T>(c) : nullptr) f(t);
+  }
 }
 
-void Place(ScreenItem& item, const GameObject& g, float alpha) {
-  UiFrame f = RectTransform::FrameOf(g);
+// The lines of the control's own texts (none of another control under it), depth first.
+template <class F>
+void ForEachOwnText(Selectable& s, const DrawnObject& d, const ScreenScan& scan, F&& f) {
+  auto shown = [](const Text* t) { return t->enabled() && !t->text.empty(); };
+  if (!scan.HoldsWholeSubtree(d.layer, d.index)) {
+    d.g.VisitComponentsInChildren<Text>(false, [&](Text* t) {
+      if (shown(t) && OwningControl(t->gameObject()) == &s) f(t);
+      return true;
+    });
+    return;
+  }
+  // The subtree is the run of the draw order that starts at the control's object.
+  for (size_t k = d.index; k < scan.SubtreeEnd(d.layer, d.index); ++k)
+    if (scan.ControlOf(d.layer, k) == &s)
+      ForEachComponent<Text>(*d.layerObjects[k], [&](Text* t) {
+        if (shown(t)) f(t);
+      });
+}
+
+void Place(ScreenItem& item, const DrawnObject& d, float alpha) {
+  const UiFrame& f = d.frame;
   item.rect = f.ScreenBounds();
   item.center = f.ScreenCenter();
   item.alpha = alpha;
   Rect r = item.rect;
   bool onScreen = r.x < kScreenRect.width && r.y < kScreenRect.height && r.x + r.width > 0 && r.y + r.height > 0;
   item.visible = alpha > Selectable::kSeenAlpha && f.ScreenArea() > Selectable::kSeenArea && onScreen;
-  item.name = g.name;
-  item.object = Handle<GameObject>(const_cast<GameObject*>(&g));
+  item.name = d.g.name;
+  item.object = Handle<GameObject>(&d.g);
 }
 
-void JudgePress(ScreenItem& item, Selectable& control, const std::vector<Canvas::Layer>& layers) {
+void JudgePress(ScreenItem& item, Selectable& control, const ScreenScan& scan) {
   item.interactable = control.IsInteractable();
   if (!item.interactable) {
     item.whyNot = "not interactable";
@@ -106,7 +139,7 @@ void JudgePress(ScreenItem& item, Selectable& control, const std::vector<Canvas:
     item.whyNot = kHidden;
     return;
   }
-  Graphic* top = Input::TopmostTarget(layers, item.center);
+  Graphic* top = scan.TopmostAt(item.center);
   if (!top) {
     item.whyNot = "not tappable (nothing takes taps at its centre)";
   } else if (Selectable* over = Input::ControlFor(top); over != &control) {
@@ -116,67 +149,72 @@ void JudgePress(ScreenItem& item, Selectable& control, const std::vector<Canvas:
   }
 }
 
-ScreenItem DescribeControl(Selectable& s, const std::vector<Canvas::Layer>& layers) {
+ScreenItem DescribeControl(Selectable& s, const DrawnObject& d, const ScreenScan& scan) {
   ScreenItem item;
   item.kind = ScreenItemKind::Button;
-  if (auto* t = dynamic_cast<Toggle*>(&s)) {
+  if (auto* t = ComponentCast<Toggle>(&s)) {
     item.kind = ScreenItemKind::Toggle;
     item.isOn = t->isOn();
-  } else if (auto* sl = dynamic_cast<Slider*>(&s)) {
+  } else if (auto* sl = ComponentCast<Slider>(&s)) {
     item.kind = ScreenItemKind::Slider;
     item.value = sl->value();
     item.minValue = sl->minValue();
     item.maxValue = sl->maxValue();
-  } else if (auto* f = dynamic_cast<InputField*>(&s)) {
+  } else if (auto* f = ComponentCast<InputField>(&s)) {
     item.kind = ScreenItemKind::InputField;
     item.text = f->text();
     item.focused = f->isFocused();
   }
-  GameObject& g = s.gameObject();
-  Place(item, g, CanvasGroup::StateOf(g).alpha);
+  Place(item, d, CanvasGroup::StateOf(d.g).alpha);
   item.label = s.Label();
   if (item.kind == ScreenItemKind::Button || item.kind == ScreenItemKind::Toggle) {
     bool labelSeen = false;
-    for (Text* t : g.GetComponentsInChildren<Text>()) {
-      if (!t->enabled() || t->text.empty() || OwningControl(t->gameObject()) != &s) continue;
+    ForEachOwnText(s, d, scan, [&](const Text* t) {
       std::string line = OneLine(t->text);
       if (!labelSeen && line == item.label) labelSeen = true;
       else item.details.push_back(std::move(line));
-    }
+    });
   }
-  JudgePress(item, s, layers);
+  JudgePress(item, s, scan);
   return item;
 }
 
-void DescribeObject(GameObject& g, const std::vector<Canvas::Layer>& layers, std::vector<ScreenItem>& out) {
-  for (Selectable* s : g.GetComponents<Selectable>())
-    if (s->IsActiveAndEnabled()) out.push_back(DescribeControl(*s, layers));
-  bool underControl = OwningControl(g) != nullptr;
-  for (Text* t : g.GetComponents<Text>()) {
-    if (underControl || !t->enabled() || t->text.empty()) continue;
-    ScreenItem item;
-    item.kind = ScreenItemKind::Text;
-    Place(item, g, t->EffectiveAlpha());
-    item.text = t->text;
-    item.label = OneLine(t->text);
-    if (item.visible) out.push_back(std::move(item));
-  }
-  for (Image* im : g.GetComponents<Image>()) {
-    if (!im->enabled()) continue;
+void DescribeObject(const DrawnObject& d, const ScreenScan& scan, std::vector<ScreenItem>& out) {
+  GameObject& g = d.g;
+  ForEachComponent<Selectable>(g, [&](Selectable* s) {
+    if (s->IsActiveAndEnabled()) out.push_back(DescribeControl(*s, d, scan));
+  });
+  const bool underControl = d.control != nullptr;
+  if (!underControl)
+    ForEachComponent<Text>(g, [&](Text* t) {
+      if (!t->enabled() || t->text.empty()) return;
+      ScreenItem item;
+      item.kind = ScreenItemKind::Text;
+      Place(item, d, t->EffectiveAlpha());
+      item.text = t->text;
+      item.label = OneLine(t->text);
+      if (item.visible) out.push_back(std::move(item));
+    });
+  ForEachComponent<Image>(g, [&](Image* im) {
+    if (!im->enabled()) return;
+    const UiFrame& f = d.frame;
+    const bool filled = im->type == Image::Type::Filled;
+    const bool blocker = !underControl && im->IsTapTarget() &&
+                         f.ScreenArea() >= kBlockerShare * kScreenRect.width * kScreenRect.height &&
+                         f.Contains(kScreenRect.Center());
+    const bool noted = im->describe || (filled && !underControl);
+    if (!blocker && !noted) return;  // most images: decided before the item is made
     ScreenItem item;
     item.kind = ScreenItemKind::Image;
-    Place(item, g, im->EffectiveAlpha());
+    Place(item, d, im->EffectiveAlpha());
+    if (!blocker && !item.visible) return;
     item.label = g.name;
     item.sprite = im->SpriteName();
-    item.filled = im->type == Image::Type::Filled;
+    item.filled = filled;
     item.fillAmount = im->fillAmount();
-    UiFrame f = RectTransform::FrameOf(g);
-    item.blocker = !underControl && im->IsTapTarget() &&
-                   f.ScreenArea() >= kBlockerShare * kScreenRect.width * kScreenRect.height &&
-                   f.Contains(kScreenRect.Center());
-    bool noted = im->describe || (item.filled && !underControl);
-    if (item.blocker || (noted && item.visible)) out.push_back(std::move(item));
-  }
+    item.blocker = blocker;
+    out.push_back(std::move(item));
+  });
 }
 
 void NumberSharedLabels(ScreenModel& m) {
@@ -198,11 +236,17 @@ std::string Px(float v) { return std::to_string(Mathf::RoundToInt(v)); }
 ScreenModel DescribeScreen(Engine& engine) {
   ScreenModel m;
   const std::vector<Canvas::Layer> layers = Canvas::DrawOrder(engine);
-  for (const Canvas::Layer& l : layers) {
+  const ScreenScan scan(layers);
+  m.layers.reserve(layers.size());
+  for (size_t li = 0; li < layers.size(); ++li) {
+    const Canvas::Layer& l = layers[li];
     ScreenLayer layer;
+    layer.items.reserve(l.objects.size());
     layer.canvas = l.canvas->gameObject().name;
     layer.sortingOrder = l.canvas->sortingOrder;
-    for (GameObject* g : l.objects) DescribeObject(*g, layers, layer.items);
+    for (size_t oi = 0; oi < l.objects.size(); ++oi)
+      DescribeObject({l.objects, li, oi, *l.objects[oi], scan.FrameOf(li, oi), scan.ControlOf(li, oi)}, scan,
+                     layer.items);
     m.layers.push_back(std::move(layer));
   }
   NumberSharedLabels(m);

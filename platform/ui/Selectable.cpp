@@ -26,14 +26,15 @@ bool ShownWith(const GameObject& g, const GameObject& control) {
 }  // namespace
 
 std::string Selectable::Label() const {
-  for (Text* t : gameObject().GetComponentsInChildren<Text>(true)) {
-    if (!t->enabled() || t->text.empty() || !ShownWith(t->gameObject(), gameObject())) continue;
-    std::string s = t->text;
+  std::string s = gameObject().name;
+  gameObject().VisitComponentsInChildren<Text>(true, [&](Text* t) {
+    if (!t->enabled() || t->text.empty() || !ShownWith(t->gameObject(), gameObject())) return true;
+    s = t->text;
     for (char& ch : s)
       if (ch == '\n' || ch == '\r' || ch == '\t') ch = ' ';
-    return s;
-  }
-  return gameObject().name;
+    return false;
+  });
+  return s;
 }
 
 }  // namespace platform

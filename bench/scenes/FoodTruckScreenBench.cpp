@@ -1,0 +1,36 @@
+// The screen description (DescribeScreen) of the busiest real screen: the food truck with its BUY
+// dialog open, reached by playing the career script up to that dialog. Target: <= 15 us.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/ScriptRunner.h"
+#include "bench/DescribeBench.h"
+#include "bench/scenes/GameRun.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+void BM_DescribeScreenFoodTruckDialog(benchmark::State& state) {
+  const std::string script = bench::GameRun::CareerScript("expect \"Are you sure to buy BANANA?\"");
+  if (script.empty()) {
+    state.SkipWithError("the career script has no food-truck dialog");
+    return;
+  }
+  bench::GameRun game;
+  game.StartAsTheCareer();
+  platform::Engine& engine = game.engine();
+  std::ostringstream out, err;
+  app::ScriptRunner runner(engine, out, err);
+  engine.LoadSceneNow(torvaline::FirstSceneName());
+  if (runner.RunText(script, "career.txt") != 0) {
+    state.SkipWithError(("the career did not reach the dialog: " + err.str().substr(0, 400)).c_str());
+    return;
+  }
+  bench::TimeDescriptions(state, engine);
+}
+
+BENCHMARK(BM_DescribeScreenFoodTruckDialog)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
