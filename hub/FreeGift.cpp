@@ -90,12 +90,12 @@ void FreeGift::CreateNotification(const std::string& title, const std::string& m
 }
 
 void FreeGift::Update() {
-  WallClock& clock = engine().wallClock();
-  currentTime = clock.LocalNowTicks();
+  const platform::WallTime now = engine().wallNow();
+  currentTime = now.LocalTicks();
   if (freeGiftShow) return;
   // Compared as instants, so a time-zone change while the hub runs moves nothing.
-  timeRemainingFreeGift = dueUtc_ + clock.UtcOffsetTicks(dueUtc_);
-  ts = dueUtc_ - clock.UtcNowTicks();
+  timeRemainingFreeGift = dueUtc_ + engine().wallClock().UtcOffsetTicks(dueUtc_);
+  ts = dueUtc_ - now.utcTicks;
   if (ts <= 0) ShowFreeGift();
 }
 

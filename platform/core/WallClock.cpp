@@ -11,10 +11,19 @@ int64_t WallClock::UtcNowTicks() const {
 }
 
 int64_t WallClock::UtcOffsetTicks(int64_t utcTicks) const {
-  std::time_t t = static_cast<std::time_t>((utcTicks - kUnixEpochTicks) / kTicksPerSecond);
+  const int64_t second = (utcTicks - kUnixEpochTicks) / kTicksPerSecond;
+  for (int i = 0; i < 2; ++i)
+    if (known_[i].known && known_[i].second == second) {
+      nextKnown_ = 1 - i;  // the other one is the older
+      return known_[i].offsetTicks;
+    }
+  std::time_t t = static_cast<std::time_t>(second);
   std::tm local{};
   localtime_r(&t, &local);
-  return static_cast<int64_t>(local.tm_gmtoff) * kTicksPerSecond;
+  const int64_t offset = static_cast<int64_t>(local.tm_gmtoff) * kTicksPerSecond;
+  known_[nextKnown_] = {second, offset, true};
+  nextKnown_ = 1 - nextKnown_;
+  return offset;
 }
 
 std::unique_ptr<ManualWallClock> SimulatedWallClock(int64_t startUtcTicks, std::function<double()> seconds) {

@@ -11,16 +11,35 @@ constexpr int64_t kTicksPerSecond = 10'000'000;
 // Ticks from 0001-01-01 to 1970-01-01.
 constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
+// One reading of a wall clock: UTC now and the zone's offset at that moment.
+struct WallTime {
+  int64_t utcTicks = 0;
+  int64_t offsetTicks = 0;
+  int64_t LocalTicks() const { return utcTicks + offsetTicks; }
+};
+
 class WallClock {
  public:
   virtual ~WallClock() = default;
   virtual int64_t UtcNowTicks() const;
-  // The local offset from UTC at the given UTC moment, in ticks.
+  // The local offset from UTC at the given UTC moment, in ticks. The system's answer is kept for
+  // the last two whole seconds asked about (the offset is worked out per second): a frame asks
+  // about now and about a due moment.
   virtual int64_t UtcOffsetTicks(int64_t utcTicks) const;
-  int64_t LocalNowTicks() const {
-    int64_t u = UtcNowTicks();
-    return u + UtcOffsetTicks(u);
+  int64_t LocalNowTicks() const { return Now().LocalTicks(); }
+  WallTime Now() const {
+    const int64_t u = UtcNowTicks();
+    return {u, UtcOffsetTicks(u)};
   }
+
+ private:
+  struct KnownOffset {
+    int64_t second = 0;
+    int64_t offsetTicks = 0;
+    bool known = false;
+  };
+  mutable KnownOffset known_[2];
+  mutable int nextKnown_ = 0;
 };
 
 // A clock under the test's control: a fixed moment (optionally following another clock such as

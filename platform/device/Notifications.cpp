@@ -71,7 +71,7 @@ void Notifications::DeliverDue(int64_t localNowTicks) {
 
 void Notifications::AfterUpdate() {
   if (schedule_.empty()) return;
-  if (Engine* e = Engine::TryGet()) DeliverDue(e->wallClock().LocalNowTicks());
+  if (Engine* e = Engine::TryGet()) DeliverDue(e->wallNow().LocalTicks());
 }
 
 }  // namespace platform

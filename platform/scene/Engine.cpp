@@ -53,6 +53,20 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Get() { return *current_; }
+
+void Engine::SetWallClock(std::unique_ptr<WallClock> clock) {
+  wallClock_ = std::move(clock);
+  frameWallRead_ = false;
+}
+
+WallTime Engine::wallNow() const {
+  if (!inFrame_) return wallClock_->Now();
+  if (!frameWallRead_) {
+    frameWall_ = wallClock_->Now();
+    frameWallRead_ = true;
+  }
+  return frameWall_;
+}
 Engine* Engine::TryGet() { return current_; }
 
 // ---------------------------------------------------------------- objects
@@ -62,6 +76,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     Debug::LogError("CreateObject: parent of '" + name + "' is destroyed; creating it as a root");
     parent = nullptr;
   }
+  TreeChanged();
   std::unique_ptr<GameObject> g(new GameObject(*this, std::move(name)));
   GameObject* raw = g.get();
   raw->parent_ = parent;
@@ -86,8 +101,9 @@ GameObject* Engine::Instantiate(const Template& t, GameObject* parent, bool acti
   return root;
 }
 
-std::unique_ptr<GameObject> Engine::Detach(GameObject* g) {
-  auto& list = g->parent_ ? g->parent_->children_ : roots_;
+namespace {
+template <class List>
+std::unique_ptr<GameObject> TakeOut(List& list, GameObject* g) {
   for (auto it = list.begin(); it != list.end(); ++it)
     if (it->get() == g) {
       std::unique_ptr<GameObject> out = std::move(*it);
@@ -95,6 +111,11 @@ std::unique_ptr<GameObject> Engine::Detach(GameObject* g) {
       return out;
     }
   return nullptr;
+}
+}  // namespace
+
+std::unique_ptr<GameObject> Engine::Detach(GameObject* g) {
+  return g->parent_ ? TakeOut(g->parent_->children_, g) : TakeOut(roots_, g);
 }
 
 void Engine::KillTree(GameObject* g, std::vector<GameObject*>& out) {
@@ -124,6 +145,7 @@ void Engine::RunDestroyCallbacks(GameObject* g) {
 
 void Engine::Destroy(GameObject* g) {
   if (!g || !g->IsAlive()) return;
+  TreeChanged();
   std::vector<GameObject*> tree;
   KillTree(g, tree);
   std::unique_ptr<GameObject> owned = Detach(g);
@@ -136,6 +158,7 @@ void Engine::Destroy(GameObject* g) {
 
 void Engine::Destroy(Component* c) {
   if (!c || !c->IsAlive()) return;
+  TreeChanged();
   CallbackScope scope(*this);
   GameObject* g = c->owner_;
   UnregisterCallbacks(c);
@@ -247,6 +270,7 @@ void Engine::CloseBatch() {
 void Engine::UpdateHierarchyActive(GameObject* g, bool parentActive) {
   bool now = parentActive && g->activeSelf_;
   if (now == g->activeInHierarchy_) return;
+  TreeChanged();
   CallbackScope scope(*this);
   g->activeInHierarchy_ = now;
   if (now)
@@ -434,6 +458,7 @@ void Engine::Step(float dt) {
   ++time_.frameCount;
   time_.deltaTime = dt;
   time_.time += dt;
+  frameWallRead_ = false;
 
   fixedAccumulator_ += dt;
   int steps = 0;

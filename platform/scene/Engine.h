@@ -2,6 +2,7 @@
 // The engine: owns the scene's objects, runs the frame loop on a simulated or real clock,
 // loads scenes by name, runs routines, and hosts the per-run systems (tweens, settings, ...).
 // The rules every game component may rely on are written down in docs/platform.md.
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -59,6 +60,10 @@ class Engine {
   void Destroy(GameObject* obj);
   void Destroy(Component* c);
   void DontDestroyOnLoad(GameObject* obj);
+  // Changes whenever an object or component is made or destroyed, an object moves in the tree
+  // or is switched on or off: a lookup over the tree stays good while it stays the same.
+  uint64_t TreeVersion() const { return treeVersion_; }
+  void TreeChanged() { ++treeVersion_; }
   // Root objects of the live scene, in creation order (dead ones skipped).
   std::vector<GameObject*> Roots() const;
   // The first object with this name anywhere, depth first over the roots.
@@ -137,7 +142,10 @@ class Engine {
   TweenManager& tweens() { return *tweens_; }
   Settings& settings() { return *settings_; }
   WallClock& wallClock() { return *wallClock_; }
-  void SetWallClock(std::unique_ptr<WallClock> clock) { wallClock_ = std::move(clock); }
+  void SetWallClock(std::unique_ptr<WallClock> clock);
+  // The wall clock as the present frame reads it: once, when first asked, for every component;
+  // outside a frame, read now.
+  WallTime wallNow() const;
   const EngineConfig& config() const { return config_; }
   template <class T>
   T& System();
@@ -179,7 +187,9 @@ class Engine {
   double fixedAccumulator_ = 0;
   bool inFrame_ = false;
   bool quitRequested_ = false;
-  std::vector<std::unique_ptr<GameObject>> roots_;
+  uint64_t treeVersion_ = 1;
+  // A deque: a scene unload destroys the roots from the front, each erased at once.
+  std::deque<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<GameObject>> deadObjects_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
   std::vector<Component*> updaters_;
@@ -209,6 +219,8 @@ class Engine {
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<Settings> settings_;
   std::unique_ptr<WallClock> wallClock_;
+  mutable WallTime frameWall_;
+  mutable bool frameWallRead_ = false;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
 
   static inline Engine* current_ = nullptr;

@@ -39,6 +39,7 @@ void Component::SetEnabled(bool on) {
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c, bool hasUpdate, bool hasFixed) {
+  engine_->TreeChanged();
   Component* raw = c.get();
   raw->owner_ = this;
   raw->hasUpdate_ = hasUpdate;
@@ -111,6 +112,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   Vector3 worldPos = Position();
   Quaternion worldRot = Rotation();
   Vector3 worldScale = LossyScale();
+  engine_->TreeChanged();
   std::unique_ptr<GameObject> self = engine_->Detach(this);
   parent_ = newParent;
   if (newParent)
@@ -132,22 +134,34 @@ size_t GameObject::SiblingCount() const {
   return engine_->roots_.size();
 }
 
-int GameObject::SiblingIndex() const {
-  const auto& list = parent_ ? parent_->children_ : engine_->roots_;
+namespace {
+// The children of an object and the roots are lists of different kinds.
+template <class List>
+int IndexIn(const List& list, const GameObject* g) {
   for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].get() == this) return static_cast<int>(i);
+    if (list[i].get() == g) return static_cast<int>(i);
   return -1;
 }
 
-void GameObject::SetSiblingIndex(int index) {
-  auto& list = parent_ ? parent_->children_ : engine_->roots_;
-  int cur = SiblingIndex();
+template <class List>
+void MoveWithin(List& list, int cur, int index) {
   if (cur < 0) return;
   index = std::max(0, std::min(index, static_cast<int>(list.size()) - 1));
   if (index == cur) return;
-  auto self = std::move(list[cur]);
+  auto self = std::move(list[static_cast<size_t>(cur)]);
   list.erase(list.begin() + cur);
   list.insert(list.begin() + index, std::move(self));
+}
+}  // namespace
+
+int GameObject::SiblingIndex() const {
+  return parent_ ? IndexIn(parent_->children_, this) : IndexIn(engine_->roots_, this);
+}
+
+void GameObject::SetSiblingIndex(int index) {
+  engine_->TreeChanged();
+  if (parent_) MoveWithin(parent_->children_, SiblingIndex(), index);
+  else MoveWithin(engine_->roots_, SiblingIndex(), index);
 }
 
 GameObject* GameObject::Root() {
