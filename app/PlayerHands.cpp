@@ -27,7 +27,7 @@ platform::SwipeDirection ToDirection(ScriptDirection d) {
 }
 }  // namespace
 
-std::optional<ScriptCommand> HintedMove(platform::Engine& engine) {
+std::optional<ScriptCommand> HintReader::HintedMove(platform::Engine& engine) {
   struct Hint {
     std::string_view gesture;
     ScriptVerb verb;
@@ -39,8 +39,16 @@ std::optional<ScriptCommand> HintedMove(platform::Engine& engine) {
                              {"SWIPE LEFT", ScriptVerb::Swipe, ScriptDirection::Left},
                              {"SWIPE RIGHT", ScriptVerb::Swipe, ScriptDirection::Right}};
   // Only the texts of active objects can show; this is read every frame, so it skips the whole
-  // screen description.
-  for (const platform::Text* shown : engine.FindComponents<platform::Text>()) {
+  // screen description and looks the texts up again only when the tree has changed.
+  if (engine.TreeVersion() != version_ || &engine != engine_) {
+    texts_.clear();
+    for (platform::Text* t : engine.FindComponents<platform::Text>(true)) texts_.emplace_back(t);
+    version_ = engine.TreeVersion();
+    engine_ = &engine;
+  }
+  for (const platform::Handle<platform::Text>& h : texts_) {
+    const platform::Text* shown = h.get();
+    if (!shown || !shown->gameObject().ActiveInHierarchy()) continue;
     const std::string_view text = shown->text;
     for (ScriptSide side : {ScriptSide::Left, ScriptSide::Right}) {
       const std::string_view prefix = side == ScriptSide::Left ? "LEFT: " : "RIGHT: ";
@@ -57,6 +65,8 @@ std::optional<ScriptCommand> HintedMove(platform::Engine& engine) {
   }
   return std::nullopt;
 }
+
+std::optional<ScriptCommand> HintedMove(platform::Engine& engine) { return HintReader().HintedMove(engine); }
 
 HandResult PressTalkNext(platform::Engine& engine, bool& talking) {
   constexpr std::string_view kTalkBack = "TalkDarkBackground";

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/ScriptParser.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Text.h"
 
 namespace app {
 
@@ -23,7 +25,18 @@ HandResult PressAt(platform::Engine& engine, float x, float y);
 HandResult SwipeHalf(platform::Engine& engine, ScriptSide side, ScriptDirection direction);
 HandResult TapHalf(platform::Engine& engine, ScriptSide side);
 // The move that a hint on the screen names ("LEFT: SWIPE UP", "RIGHT: TAP") as the swipe or
-// touch a player would make after reading it; none while no hint shows.
+// touch a player would make after reading it; none while no hint shows. Read every frame, it
+// keeps the scene's texts until the tree changes.
+class HintReader {
+ public:
+  std::optional<ScriptCommand> HintedMove(platform::Engine& engine);
+
+ private:
+  std::vector<platform::Handle<platform::Text>> texts_;  // in the tree's order, inactive ones too
+  uint64_t version_ = 0;
+  const platform::Engine* engine_ = nullptr;
+};
+// The same read once, for a caller that keeps no reader.
 std::optional<ScriptCommand> HintedMove(platform::Engine& engine);
 // While a character talks (the talk's dark back covers the screen), presses the NEXT of its
 // bubble; `talking` tells whether a talk was on the screen at all.

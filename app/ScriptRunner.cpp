@@ -83,7 +83,7 @@ int ScriptRunner::Perform(const ScriptCommand& c, std::string_view name) {
       // A player who reads the hint and makes its move at once; a frame passes between looks.
       const double end = engine_.time().time + c.seconds;
       while (engine_.time().time < end && !engine_.QuitRequested()) {
-        const std::optional<ScriptCommand> move = HintedMove(engine_);
+        const std::optional<ScriptCommand> move = hints_.HintedMove(engine_);
         const HandResult done = !move ? HandResult{false, {}}
                                 : move->verb == ScriptVerb::Swipe ? SwipeHalf(engine_, move->side, move->direction)
                                                                   : TapHalf(engine_, move->side);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/LogTail.h"
+#include "app/PlayerHands.h"
 #include "app/SaveNotice.h"
 #include "app/ScriptParser.h"
 #include "app/TerminalFigures.h"
@@ -52,6 +53,7 @@ class ScriptRunner {
   ControlNumbers viewNumbers_;
   std::string viewScene_;
   TerminalFigures viewFigures_;
+  HintReader hints_;
   bool quit_ = false;
 };
 

@@ -24,12 +24,17 @@ void SwayBone::DoUpdate(float step) {
   const Vector3 force = (rest - LastWorldPos) * (step * elasticity);
   if (!OrientOnly) bone.SetPosition(LastWorldPos + force + currentForce);
   // Held on the sphere of MaxDistance around the rest point, on the bone's own side.
-  if (Vector3::Distance(rest, bone.Position()) > MaxDistance) {
-    targetvector = rest - bone.Position();
-    if (!OrientOnly) bone.SetPosition(rest - targetvector.Normalized() * MaxDistance);
+  // Each world position walks the whole parent chain: read once, again only after a move.
+  Vector3 at = bone.Position();
+  if (Vector3::Distance(rest, at) > MaxDistance) {
+    targetvector = rest - at;
+    if (!OrientOnly) {
+      bone.SetPosition(rest - targetvector.Normalized() * MaxDistance);
+      at = bone.Position();
+    }
   }
   currentForce = (currentForce + force) * inertia;
-  LastWorldPos = bone.Position();
+  LastWorldPos = at;
   targetvector = rest;
 }
 

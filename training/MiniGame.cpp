@@ -422,7 +422,8 @@ void MiniGame::HideRow() {
 
 TutorialSwipesClass* MiniGame::Hints() const {
   GameObject* canvas = MainCanvas.get();
-  return canvas ? canvas->GetComponentInChildren<TutorialSwipesClass>(true) : nullptr;
+  if (!canvas) return nullptr;
+  return hints_.Get(engine(), canvas, [canvas] { return canvas->GetComponentInChildren<TutorialSwipesClass>(true); });
 }
 
 void MiniGame::ShowExpectedHint() {

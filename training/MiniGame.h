@@ -28,6 +28,7 @@
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fwd.h"
+#include "platform/scene/TreeCache.h"
 #include "platform/tween/Tween.h"
 #include "progress/ItemObject.h"
 #include "training/MoveElement.h"
@@ -178,6 +179,7 @@ class MiniGame : public platform::Component, public MoveGame {
 
   int shownSeconds_ = -1;  // the whole seconds the time text shows
   std::shared_ptr<const platform::Sprite> countdownSprites_[3];
+  mutable platform::TreeCache<TutorialSwipesClass> hints_;  // asked every frame
   platform::Handle<platform::GameObject> workoutPlace_;  // the workout's play marker, found at the start  // loaded once: no lookup per frame
   int countdownBand_ = -1;
   platform::Tween popScale_, popFade_;

@@ -10,14 +10,15 @@ using platform::GameObject;
 
 namespace torvaline {
 
-namespace {
-Animator* PlayerAnimator() {
+Animator* SetAnimator::PlayerAnimator() {
   LoadSave* save = LoadSave::instance.get();
   if (!save) return nullptr;
   Avatar* avatar = save->avatar.get();
   GameObject* host = avatar ? &avatar->gameObject() : &save->gameObject();
-  return host->GetComponentInChildren<Animator>(true);
+  return animator_.Get(host->engine(), host, [host] { return host->GetComponentInChildren<Animator>(true); });
 }
+
+namespace {
 bool HasOwner() { return static_cast<bool>(LoadSave::instance); }
 }  // namespace
 

@@ -5,6 +5,11 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TreeCache.h"
+
+namespace platform {
+class Animator;
+}
 
 namespace torvaline {
 
@@ -22,6 +27,11 @@ class SetAnimator : public platform::Component {
   // The length of the clip named `_animationName` divided by `_animSpeed`; the last clip of that
   // name in the controller's list counts, and an unknown name gives 0.
   float GetAnimationTime(const std::string& _animationName, float _animSpeed);
+
+ private:
+  // The avatar's animator, set every frame in a workout: found again only when the tree changes.
+  platform::Animator* PlayerAnimator();
+  platform::TreeCache<platform::Animator> animator_;
 };
 
 }  // namespace torvaline
