@@ -1,7 +1,7 @@
 // Frames of the real hub scene ("Sziget") entered from a stored record: the main screen at rest,
 // and a workout mid-row (the repetition countdown running, driving the avatar's lift pose) and
 // between rows (the lift animation running). Time per frame (Engine::Step) and heap allocations
-// per steady frame. Targets for the workout's frames: 2 us of CPU and zero allocations.
+// per steady frame. Targets for the workout's frames: 0.45 us of CPU and zero allocations.
 //
 // Only frames of the phase named are timed: when a row's countdown (or a lift) is over, the clock
 // is paused while the row is played and the next phase is reached, then timing goes on.

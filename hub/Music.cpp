@@ -1,5 +1,7 @@
 #include "hub/Music.h"
 
+#include <cstdio>
+
 #include "hub/MenuController.h"
 #include "hub/Sounds.h"
 #include "platform/media/Audio.h"
@@ -13,6 +15,10 @@ using platform::LoadAllClips;
 using platform::Settings;
 
 namespace torvaline {
+
+namespace {
+constexpr size_t kMusicLogRoom = 40;
+}  // namespace
 
 void music::Start() {
   Debug::Log("music: start");
@@ -44,7 +50,10 @@ void music::PlayNextMusic() {
   if (musicNumber >= static_cast<int>(myMusic.size())) musicNumber = 0;
   source->clip = myMusic[static_cast<size_t>(musicNumber)];
   source->Play();
-  Debug::Log("music: playing " + std::to_string(musicNumber));
+  // Written in place: a track's start allocates nothing.
+  char line[kMusicLogRoom];
+  std::snprintf(line, sizeof line, "music: playing %d", musicNumber);
+  Debug::Log(line);
   if (!source->IsPlaying()) {
     Debug::LogError("music: clip " + std::to_string(musicNumber) + " does not play; the playlist stops here");
     stalled_ = true;

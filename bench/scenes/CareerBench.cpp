@@ -1,6 +1,6 @@
 // The whole career script (tests/scripts/career.txt) as the headless runner plays it, on a fresh
 // data folder with its seed and starting moment: how many times faster than real time the
-// simulated career runs. Target: >= 2,000x.
+// simulated career runs. Target: >= 15,000x.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

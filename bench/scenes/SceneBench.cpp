@@ -1,7 +1,7 @@
 // Frames of the real game's scenes, each entered as a player enters it on a fresh save. For each
 // place: the CPU time and heap allocations (C and C++) of one steady frame, and how many times
 // faster than real time ten simulated minutes run; the hub also reports the peak memory.
-// Targets at the hub: <= 1 us and 0 allocations a frame, >= 5,000x real time, <= 12 MB peak.
+// Targets at the hub: <= 0.3 us and 0 allocations a frame, >= 5,000x real time, <= 12 MB peak.
 //
 // A new place is one entry in kPlaces: its name and how a player reaches it from a fresh save.
 #include <benchmark/benchmark.h>

@@ -22,12 +22,15 @@ Sink& TheSink() {
 void Write(std::string_view level, std::string_view line) {
   Sink& s = TheSink();
   std::lock_guard lock(s.mu);
-  std::string text;
-  text.reserve(line.size() + level.size());
-  text.append(level).append(line);
-  if (s.file.is_open()) s.file << text << '\n' << std::flush;
-  if (s.console) std::cerr << text << '\n';
-  if (s.capture) s.captured.push_back(std::move(text));
+  // The line is joined in memory only when captured: a log line costs no allocation otherwise.
+  if (s.file.is_open()) s.file << level << line << '\n' << std::flush;
+  if (s.console) std::cerr << level << line << '\n';
+  if (s.capture) {
+    std::string text;
+    text.reserve(line.size() + level.size());
+    text.append(level).append(line);
+    s.captured.push_back(std::move(text));
+  }
 }
 }  // namespace
 

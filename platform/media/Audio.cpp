@@ -9,6 +9,7 @@ namespace platform {
 
 namespace {
 constexpr size_t kPlayLogSize = 256;
+constexpr size_t kNameRoom = 48;  // characters a spare record holds for a clip or a source name
 const std::vector<AudioPlay> kNoPlays;
 }  // namespace
 
@@ -29,14 +30,46 @@ std::vector<std::shared_ptr<const AudioClip>> LoadAllClips(std::string_view fold
   return out;
 }
 
-void AudioSystem::Record(AudioPlay play) {
-  if (plays_.size() >= kPlayLogSize) plays_.erase(plays_.begin(), plays_.begin() + kPlayLogSize / 2);
-  plays_.push_back(std::move(play));
+AudioSystem::AudioSystem() {
+  plays_.reserve(kPlayLogSize);
+  spare_.resize(kPlayLogSize);
+  for (AudioPlay& p : spare_) {
+    p.clip.reserve(kNameRoom);
+    p.source.reserve(kNameRoom);
+  }
+}
+
+void AudioSystem::Clear() {
+  for (AudioPlay& p : plays_) spare_.push_back(std::move(p));
+  plays_.clear();
+}
+
+void AudioSystem::Record(const std::string& clip, const std::string& source, double time, float volume, bool mute,
+                         bool loop, bool oneShot) {
+  if (plays_.size() >= kPlayLogSize) {
+    // The older half goes back to the spares, texts and all; moving strings keeps their room.
+    for (size_t i = 0; i < kPlayLogSize / 2; ++i) spare_.push_back(std::move(plays_[i]));
+    plays_.erase(plays_.begin(), plays_.begin() + kPlayLogSize / 2);
+  }
+  AudioPlay p;
+  if (!spare_.empty()) {
+    p = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  p.clip.assign(clip);
+  p.source.assign(source);
+  p.time = time;
+  p.volume = volume;
+  p.mute = mute;
+  p.loop = loop;
+  p.oneShot = oneShot;
+  plays_.push_back(std::move(p));
 }
 
 void AudioSource::Record(const std::shared_ptr<const AudioClip>& c, float vol, bool oneShot) {
-  engine().System<AudioSystem>().Record(
-      {c ? c->name : std::string(), gameObject().name, engine().time().time, vol, mute, loop && !oneShot, oneShot});
+  static const std::string kNone;
+  engine().System<AudioSystem>().Record(c ? c->name : kNone, gameObject().name, engine().time().time, vol, mute,
+                                        loop && !oneShot, oneShot);
 }
 
 void AudioSource::Play() {

@@ -48,15 +48,19 @@ struct AudioPlay {
   bool Audible() const { return !mute && volume > 0 && !clip.empty(); }
 };
 
-// The engine's record of what was played, oldest first (the last 256 plays).
+// The engine's record of what was played, oldest first (the last 256 plays). Its records are
+// made ahead, when the system is, and reused as old plays drop out: a play allocates nothing.
 class AudioSystem final : public EngineSystem {
  public:
+  AudioSystem();
   const std::vector<AudioPlay>& Plays() const { return plays_; }
-  void Clear() { plays_.clear(); }
-  void Record(AudioPlay play);
+  void Clear();
+  void Record(const std::string& clip, const std::string& source, double time, float volume, bool mute, bool loop,
+              bool oneShot);
 
  private:
   std::vector<AudioPlay> plays_;
+  std::vector<AudioPlay> spare_;  // records whose texts have room, ready for the next plays
 };
 
 class AudioSource final : public Component {
