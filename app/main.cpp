@@ -23,9 +23,14 @@
 #include "platform/core/Random.h"
 #include "platform/core/WallClock.h"
 #include "platform/scene/Engine.h"
+#include "progress/AssetKinds.h"
+#include "progress/ContentCheck.h"
 #include "scenes/Scenes.h"
 
 namespace {
+
+// A damaged content set can hold hundreds of faults; the first ones tell where to look.
+constexpr size_t kContentProblemsShown = 20;
 
 // The game starts with its first scene (or the one named on the command line); the demo plays
 // only when that scene is not registered.
@@ -78,6 +83,17 @@ int Play(const app::CommandLine& line) {
     return app::kScriptError;
   }
   platform::Assets::SetRoot(assets.root);
+  // Content that is there but damaged is refused by file and member, also before the save.
+  if (const std::vector<std::string> problems = torvaline::CheckContent(); !problems.empty()) {
+    for (size_t i = 0; i < problems.size() && i < kContentProblemsShown; ++i)
+      std::cerr << "torvaline: " << platform::Format::ControlsEscaped(problems[i]) << "\n";
+    if (problems.size() > kContentProblemsShown)
+      std::cerr << "torvaline: and " << problems.size() - kContentProblemsShown << " more\n";
+    std::cerr << "torvaline: the game's content in " << platform::Format::ControlsEscaped(assets.root.string())
+              << " is damaged; it does not start\n";
+    return app::kScriptError;
+  }
+  platform::Assets::SetReadCheck(&torvaline::MissingMembers);
   // Headless runs are repeatable: the same script and seed give the same output.
   if (line.seed) platform::Random::Seed(*line.seed);
   else if (frontEnd == app::FrontEnd::Terminal)

@@ -7,7 +7,8 @@
 //
 // - Items are written inline, each as one object with the members of its record in ItemObject.h,
 //   in that order: "type", "levelToActivate", "descrpition", "headIconString", then the kind's own
-//   members. A member left out keeps the record's default (ItemObject.h gives them).
+//   members. A member left out keeps the record's default (ItemObject.h gives them), unless the
+//   kind's table (progress/AssetKinds.h) requires it: then the game refuses to start.
 // - An item's ID is its index in "Items". Every other part of the game, every stored inventory and
 //   every cross reference (a competition round's "Poses", a workout's "workedMuscles") uses that
 //   index, so content only ever appends: reordering or removing an item changes the saved games.

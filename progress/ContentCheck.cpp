@@ -18,7 +18,7 @@ namespace torvaline {
 namespace content_check {
 
 void Report::Add(const std::string& path, const std::string& where, const std::string& what) {
-  lines.push_back(path + ".json: " + where + ": " + what);
+  lines.push_back(path + ".json: " + (where.empty() ? what : where + ": " + what));
 }
 
 std::string ItemLabel(size_t index) { return "item " + std::to_string(index); }
@@ -338,8 +338,9 @@ void CheckCompetitionMedia(Report& r, int competitionCount) {
                                      {"stadiumMusic", media.stadiumMusic}, {"stadiumSound", media.stadiumSound}}) {
     platform::AudioClip c;
     Report missing;
-    if (clip.empty() || !ReadAsset(missing, clip, c)) r.Add(path, "file", string(member) + ": \"" + clip + "\" is no clip");
-    else if (!(c.length > 0)) r.Add(path, "file", string(member) + ": \"" + clip + "\" lasts 0 s");
+    if (clip.empty() || !ReadAsset(missing, clip, c))
+      r.Add(path, "file", string(member) + ": \"" + clip + "\" is no clip (" + clip + ".json is missing or not JSON)");
+    else if (!(c.length > 0)) r.Add(path, "file", string(member) + ": \"" + clip + "\" lasts 0 s (" + clip + ".json)");
   }
   if (competitionCount < 0) return;
   if (static_cast<int>(media.competitions.size()) < competitionCount)
@@ -367,15 +368,6 @@ void CheckCompetitionMedia(Report& r, int competitionCount) {
 void CheckCompetitions(Report& r, int poseCount, int& competitionCount) {
   const string path = CompetitionDatabaseObject::kResourcePath;
   CompetitionDatabaseObject db;
-  // Colours left out would read as white: each competition names its own.
-  std::vector<std::set<string>> members;
-  if (auto j = platform::Assets::ReadJson(path); j && j->is_object() && j->contains("Items") && (*j)["Items"].is_array())
-    for (const auto& e : (*j)["Items"]) {
-      std::set<string> names;
-      if (e.is_object())
-        for (const auto& [key, value] : e.items()) names.insert(key);
-      members.push_back(std::move(names));
-    }
   auto colour = [&](const string& at, const char* member, const ColorValue& c) {
     for (float v : {c.r, c.g, c.b, c.a})
       if (v < 0 || v > 1) {
@@ -383,16 +375,12 @@ void CheckCompetitions(Report& r, int poseCount, int& competitionCount) {
         return;
       }
   };
-  EachItem(r, path, ItemType::Competition, false, db, [&](const CompetitionObject& c, const string& at, size_t i) {
+  EachItem(r, path, ItemType::Competition, false, db, [&](const CompetitionObject& c, const string& at, size_t) {
     NotEmpty(r, path, at, "CityName", c.CityName);
     NotEmpty(r, path, at, "CountryName", c.CountryName);
     NotEmpty(r, path, at, "CompetitionName", c.CompetitionName);
-    for (const char* m : {"matColor", "LightColor1", "LightColor2"})
-      if (i < members.size() && !members[i].count(m)) r.Add(path, at, string(m) + ": is missing");
+    // Stars needed may fall along the map: the map opens each competition by its own number.
     AtLeast(r, path, at, "csillagNeeded", c.csillagNeeded, 0);
-    if (i > 0 && c.csillagNeeded < db.Items[i - 1]->csillagNeeded)
-      r.Add(path, at, "csillagNeeded: " + to_string(c.csillagNeeded) + " is below the previous competition's " +
-                          to_string(db.Items[i - 1]->csillagNeeded) + " (stars needed rise along the map)");
     if (c.winnerPriceCoin < 1 && c.winnerPriceDiamond < 1)
       r.Add(path, at, "winnerPriceCoin, winnerPriceDiamond: a first win pays nothing");
     if (c.Rounds.empty() || static_cast<int>(c.Rounds.size()) > kMaxCompetitionRounds)
@@ -453,6 +441,24 @@ void CheckInventories(Report& r) {
   for (const char* path : WorkoutInventoryObject::kAssetPaths) CheckInventory<WorkoutInventoryObject>(r, path, keys);
 }
 
+}  // namespace
+
+void CheckNamedAssets(Report& r) {
+  for (const string& path : NamedAssets()) {
+    if (!platform::Assets::Exists(path)) {
+      r.Add(path, "file", "is missing");
+      continue;
+    }
+    auto j = platform::Assets::ReadJson(path);
+    if (!j) r.Add(path, "file", "is not valid JSON");
+    else if (!j->is_object()) r.Add(path, "file", "is not a JSON object");
+    else
+      for (const string& missing : MissingMembers(path, *j)) r.Add(path, "", missing);
+  }
+}
+
+namespace {
+
 std::vector<std::string> CheckAll() {
   Report r;
   LookData look;
@@ -471,7 +477,13 @@ std::vector<std::string> CheckAll() {
   CheckCompetitionMedia(r, competitionCount);
   CheckInventories(r);
   CheckTalks(r, look);
-  return r.lines;
+  CheckNamedAssets(r);
+  // A file read by two parts of the check has its faults once.
+  std::vector<std::string> once;
+  std::set<std::string> seen;
+  for (std::string& line : r.lines)
+    if (seen.insert(line).second) once.push_back(std::move(line));
+  return once;
 }
 
 }  // namespace

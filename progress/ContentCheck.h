@@ -2,7 +2,8 @@
 // The content check: reads every shipped data asset the game's code names (catalogues, inventory
 // assets, the avatar race, recipe library, colour tables, looks and randomizer, the animator
 // controllers, sprites and sound clips, the characters' talks) and checks that every reference
-// between them resolves.
+// between them resolves, and that each holds the members its kind needs (progress/AssetKinds.h).
+// The game runs it at start-up and refuses to start on any problem.
 //
 // Each problem is one line naming the file, the item and the member, e.g.
 //   "Menu/Inventory/Items/Poses/PoseDatabase.json: item 4: Huzasok[2]: move 8 is not one of 0 to 7"

@@ -10,12 +10,14 @@
 #include "platform/avatar/AvatarRace.h"
 #include "platform/core/Json.h"
 #include "platform/avatar/RecipeLibrary.h"
+#include "progress/AssetKinds.h"
 
 namespace torvaline {
 
 namespace content_check {
 
-// The problems found so far, one line each: "<file>.json: <where>: <member>: <what>".
+// The problems found so far, one line each: "<file>.json: <where>: <member>: <what>" (or
+// "<file>.json: <what>" with no `where`).
 class Report {
  public:
   void Add(const std::string& path, const std::string& where, const std::string& what);
@@ -98,6 +100,7 @@ bool ReadAsset(Report& r, const std::string& path, T& out) {
     r.Add(path, "file", "is not a JSON object");
     return false;
   }
+  for (const std::string& missing : MissingMembers(path, *j)) r.Add(path, "", missing);
   detail::ReadStrict(*j, out, "", r, path);
   return true;
 }
@@ -136,6 +139,8 @@ void CheckLook(Report& r, LookData& look);
 void CheckMedia(Report& r);
 // The talks of the hub's characters: each reaches the event that opens its screen.
 void CheckTalks(Report& r, const LookData& look);
+// Every asset the code names is there, is JSON and holds the members of its kind.
+void CheckNamedAssets(Report& r);
 
 }  // namespace content_check
 

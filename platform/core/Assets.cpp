@@ -19,6 +19,10 @@ std::unordered_map<const void*, std::string>& Paths() {
   return m;
 }
 std::filesystem::path FileOf(std::string_view path) { return RootPath() / (std::string(path) + ".json"); }
+Assets::ReadCheck& TheReadCheck() {
+  static Assets::ReadCheck check = nullptr;
+  return check;
+}
 }  // namespace
 
 void Assets::SetRoot(const std::filesystem::path& root) {
@@ -45,8 +49,12 @@ std::optional<Json> Assets::ReadJson(std::string_view path) {
   std::string err;
   auto j = ParseJson(ss.str(), &err);
   if (!j) Debug::LogError("asset '" + std::string(path) + "': " + err + " in " + file.string());
+  else if (TheReadCheck())
+    for (const std::string& problem : TheReadCheck()(path, *j)) Debug::LogError("asset '" + std::string(path) + "': " + problem);
   return j;
 }
+
+void Assets::SetReadCheck(ReadCheck check) { TheReadCheck() = check; }
 
 std::vector<std::string> Assets::List(std::string_view folder) {
   std::vector<std::string> out;

@@ -24,6 +24,10 @@ class Assets {
   static bool Exists(std::string_view path);
   // The raw JSON of an asset, or nullopt with a log line.
   static std::optional<Json> ReadJson(std::string_view path);
+  // A check every asset read passes through (the game's table of the members each kind needs);
+  // each problem it names is logged with the asset's path. None until one is set.
+  using ReadCheck = std::vector<std::string> (*)(std::string_view path, const Json& asset);
+  static void SetReadCheck(ReadCheck check);
   // Resource paths of the assets directly in `folder`, in name order.
   static std::vector<std::string> List(std::string_view folder);
 

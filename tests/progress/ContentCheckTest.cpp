@@ -64,12 +64,11 @@ TEST(ContentCheck, BrokenContentIsNamedByFileItemAndMember) {
       poses + "item 4: animSpeed: is -1.0, must be above 0",
       comps + "item 0: Rounds[0].Poses[1]: pose 42 is not in the pose catalogue (5 poses)",
       comps + "item 1: Rounds: 4 rounds, a competition has 1 to 3",
-      comps + "item 1: csillagNeeded: 2 is below the previous competition's 5 (stars needed rise along the map)",
       comps + "item 0: CountryName: is empty",
-      comps + "item 1: LightColor2: is missing",
+      comps + "item 1: member 'LightColor2' is missing",
       media + "pins: holds 1 map pins for 2 competitions",
       media + "competitions[1]: trophy: sprite \"GFX/Stadium/Nowhere\" has no record Sprites/GFX/Stadium/Nowhere.json",
-      media + "file: mapMusic: \"SFX/Competition/MapMusic\" is no clip",
+      media + "file: mapMusic: \"SFX/Competition/MapMusic\" is no clip (SFX/Competition/MapMusic.json is missing or not JSON)",
       "Animation/CompetitionBackground.json: file: is missing",
       beach + "item 0: NehezsegActivate: 6 difficulties, a workout has 7 (EASY to MR OLYMPIA)",
       beach + "item 1: workedMuscles[1]: muscle 11 is not one of 0 to 10",
@@ -103,6 +102,8 @@ TEST(ContentCheck, BrokenContentIsNamedByFileItemAndMember) {
   // Faults that were not planted stay silent: the valid first pose raises nothing but its clip.
   for (const auto& p : problems) EXPECT_THAT(p, ::testing::Not(::testing::HasSubstr("PoseDatabase.json: item 0: Huzasok")));
   for (const auto& p : problems) EXPECT_THAT(p, ::testing::Not(::testing::HasSubstr("Talkings[0]"))) << "a sound talk";
+  // Its second competition needs 2 stars after the first's 5: the map opens each by its own number.
+  for (const auto& p : problems) EXPECT_THAT(p, ::testing::Not(::testing::HasSubstr("csillagNeeded")));
 }
 
 // The shipped animator as the workouts, the trainers and the poses drive it.
