@@ -1,4 +1,4 @@
-// The save as the game writes it: the hub's own store on a fresh save, 5,000 writes of the real
+// The save as the game writes it: the hub's own store on a fresh save, 50,000 writes of the real
 // record ("GameData", about 3.5 KB), each timed alone. Reports the median, the 99th percentile
 // and the slowest write: the tail is what a frame that saves feels.
 // Targets: p99 <= 0.1 ms, max <= 2 ms.
@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kWrites = 5000;
+constexpr int kWrites = 50000;  // enough to grow the log past its threshold three times
 
 void BM_SaveRecordWrites(benchmark::State& state) {
   bench::GameRun game;

@@ -16,8 +16,11 @@
 // path leaves every file as it is.
 //
 // Checkpoints (folding the WAL into the file, two disk syncs) never run inside a write: the
-// automatic one is replaced by Checkpoint(), called when a scene loads and when the log has grown
-// past kCheckpointPages, and by the close.
+// automatic one is replaced by Checkpoint(), called when a scene loads, by a BackgroundCheckpoint
+// on its own thread once the log has grown past kCheckpointPages, and by the close.
+//
+// A write that fails (a full disk) keeps its key pending: the next write stores it again with
+// its own in one transaction, so the file never holds a later change without an earlier one.
 #include "platform/store/Settings.h"
 
 #include <sqlite3.h>
@@ -35,6 +38,7 @@
 #include <variant>
 
 #include "platform/core/Log.h"
+#include "platform/store/BackgroundCheckpoint.h"
 
 namespace platform {
 
@@ -46,8 +50,8 @@ constexpr int kBusyTimeoutMs = 250;
 // another connection switches a fresh file to WAL or recovers its log.
 constexpr auto kOpenRetryTime = std::chrono::seconds(2);
 constexpr auto kOpenRetryPause = std::chrono::milliseconds(2);
-// The log is folded into the file at the first write past this many pages (4 KB each), so a run
-// that never loads a scene still keeps it bounded.
+// Past this many pages (4 KB each) in the log a write asks the background checkpoint to fold it,
+// so a run that never loads a scene still keeps it bounded.
 constexpr int kCheckpointPages = 16384;
 constexpr const char* kMemory = ":memory:";
 
@@ -195,12 +199,16 @@ struct Settings::Impl {
   std::string whyNotPersistent;
   int writeErrors = 0;
   int walPages = 0;  // pages in the log after the last commit
-  int batchDepth = 0;       // live Batch objects
-  bool batchOpen = false;   // the outermost batch's transaction is open on the file
+  int batchDepth = 0;  // live Batch objects
+  // Keys whose held value (or absence) the file does not have yet, and a DeleteAll not stored.
+  std::vector<std::string> dirty;
+  bool clearPending = false;
+  std::unique_ptr<BackgroundCheckpoint> checkpointer;  // with the file open to play
 
   ~Impl() { Close(); }
 
   void Close() {
+    checkpointer.reset();  // before the connection it shares the file with closes
     for (sqlite3_stmt** st : {&upsert, &erase, &eraseAll}) {
       sqlite3_finalize(*st);
       *st = nullptr;
@@ -359,46 +367,73 @@ struct Settings::Impl {
     }
   }
 
-  // Steps a bound write statement once. Returns false (logged) when the write did not commit.
-  bool Run(sqlite3_stmt* st, int bindRc, std::string_view what, std::string_view key) {
+  // Marks `key` changed in memory; outside a batch the change goes to the file at once.
+  void Changed(std::string_view key, std::string_view what) {
+    if (!upsert) return;
+    if (std::find(dirty.begin(), dirty.end(), key) == dirty.end()) dirty.emplace_back(key);
+    if (batchDepth == 0) Flush(what, key);
+  }
+
+  // Writes the held value of `key` (or its absence) inside the open transaction, if any.
+  int WriteKey(const std::string& key) {
+    auto it = values.find(key);
+    sqlite3_stmt* st = it == values.end() ? erase : upsert;
+    int rc = BindText(st, 1, key);
+    if (it != values.end()) {
+      const Value& v = it->second;
+      if (rc == SQLITE_OK) rc = sqlite3_bind_text(st, 2, kKinds[v.index()], -1, SQLITE_STATIC);
+      if (rc == SQLITE_OK) {
+        if (auto* s = std::get_if<std::string>(&v)) rc = BindText(st, 3, *s);
+        else if (auto* i = std::get_if<int>(&v)) rc = sqlite3_bind_int(st, 3, *i);
+        else rc = sqlite3_bind_double(st, 3, std::get<float>(v));
+      }
+    }
+    return Step(st, rc);
+  }
+
+  int Step(sqlite3_stmt* st, int bindRc) {
     int rc = bindRc == SQLITE_OK ? sqlite3_step(st) : bindRc;
-    std::string message = rc == SQLITE_DONE ? "" : Error(rc);
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    if (rc == SQLITE_DONE) {
-      if (walPages >= kCheckpointPages && !batchOpen) Checkpoint();
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  }
+
+  // Stores every change not yet in the file in one transaction. A change that fails stays
+  // pending and goes with the next write, so the file only ever holds a state the game had:
+  // never a later write without an earlier one. Returns false (logged) when nothing was stored.
+  bool Flush(std::string_view what, std::string_view key) {
+    if (dirty.empty() && !clearPending) return true;
+    const bool several = dirty.size() + (clearPending ? 1 : 0) > 1;
+    int rc = several ? Query("BEGIN IMMEDIATE") : SQLITE_OK;
+    if (rc == SQLITE_OK && clearPending) rc = Step(eraseAll, SQLITE_OK);
+    for (size_t i = 0; rc == SQLITE_OK && i < dirty.size(); ++i) rc = WriteKey(dirty[i]);
+    if (rc == SQLITE_OK && several) rc = Query("COMMIT");
+    if (rc == SQLITE_OK) {
+      dirty.clear();
+      clearPending = false;
+      if (walPages >= kCheckpointPages && checkpointer) checkpointer->Request();
       return true;
     }
+    const std::string message = Error(rc);
+    if (sqlite3_get_autocommit(db) == 0) Query("ROLLBACK");
     ++writeErrors;
-    Debug::LogError("Settings: could not " + std::string(what) + " " + Shown(key) + " in " + where + " (" + message +
-                    "); the change holds for this run only");
+    const size_t pending = dirty.size() + (clearPending ? 1 : 0);
+    Debug::LogError("Settings: could not " + std::string(what) + " " + (key.empty() ? std::string("a batch") : Shown(key)) +
+                    " in " + where + " (" + message + "); it holds in memory, and " +
+                    (pending > 1 ? "the " + std::to_string(pending) + " changes not stored go" : "it goes") +
+                    " with the next write");
     return false;
   }
 
-  void BeginBatch() {
-    if (batchDepth++ > 0 || !persistent || !upsert) return;
-    const int rc = Query("BEGIN IMMEDIATE");
-    batchOpen = rc == SQLITE_OK;
-    if (!batchOpen) Debug::LogError("Settings: could not begin a batch in " + where + " (" + Error(rc) +
-                                    "); its writes are stored one by one");
-  }
+  void BeginBatch() { ++batchDepth; }
 
   void EndBatch() {
-    if (batchDepth == 0 || --batchDepth > 0 || !batchOpen) return;
-    batchOpen = false;
-    const int rc = Query("COMMIT");
-    if (rc == SQLITE_OK) {
-      if (walPages >= kCheckpointPages) Checkpoint();
-      return;
-    }
-    ++writeErrors;
-    Debug::LogError("Settings: could not store a batch in " + where + " (" + Error(rc) +
-                    "); its changes hold for this run only");
-    if (sqlite3_get_autocommit(db) == 0) Query("ROLLBACK");
+    if (batchDepth == 0 || --batchDepth > 0) return;
+    Flush("store", "");
   }
 
   void Checkpoint() {
-    if (!persistent || !db || batchOpen) return;
+    if (!persistent || !db || batchDepth > 0) return;
     int logPages = 0, copied = 0;
     if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied) == SQLITE_OK &&
         copied == logPages)
@@ -406,21 +441,12 @@ struct Settings::Impl {
   }
 
   void Store(std::string_view key, Value v) {
-    if (upsert) {
-      int rc = BindText(upsert, 1, key);
-      if (rc == SQLITE_OK) rc = sqlite3_bind_text(upsert, 2, kKinds[v.index()], -1, SQLITE_STATIC);
-      if (rc == SQLITE_OK) {
-        if (auto* s = std::get_if<std::string>(&v)) rc = BindText(upsert, 3, *s);
-        else if (auto* i = std::get_if<int>(&v)) rc = sqlite3_bind_int(upsert, 3, *i);
-        else rc = sqlite3_bind_double(upsert, 3, std::get<float>(v));
-      }
-      Run(upsert, rc, "store", key);
-    }
     auto it = values.find(key);
     if (it != values.end())
       it->second = std::move(v);
     else
       values.emplace(std::string(key), std::move(v));
+    Changed(key, "store");
   }
 
   template <class T>
@@ -446,11 +472,16 @@ struct Settings::Impl {
     Debug::LogError(openReport);
   }
 
+  void Opened(const std::filesystem::path& file) {
+    persistent = holdsStored = true;
+    checkpointer = std::make_unique<BackgroundCheckpoint>(file.string());
+  }
+
   void Play(const std::filesystem::path& file) {
     std::string why;
     Failure f = OpenToPlay(file.string(), why);
     if (f == Failure::None) {
-      persistent = holdsStored = true;
+      Opened(file);
       return;
     }
     std::string report = "Settings: " + where + " could not be used (" + why + ")";
@@ -476,7 +507,7 @@ struct Settings::Impl {
       if (auto aside = MoveAside(file, moveError)) {
         report += "; moved aside to " + aside->string() + " and started a fresh one";
         f = OpenToPlay(file.string(), why);
-        if (f == Failure::None) persistent = holdsStored = true;
+        if (f == Failure::None) Opened(file);
         else report += ", which failed too (" + why + ")";
       } else {
         report += " and could not be moved aside (" + moveError + ")";
@@ -533,14 +564,17 @@ void Settings::SetFloat(std::string_view key, float v) {
 bool Settings::HasKey(std::string_view key) const { return impl_->values.find(key) != impl_->values.end(); }
 void Settings::DeleteKey(std::string_view key) {
   Impl& s = *impl_;
-  if (s.erase) s.Run(s.erase, BindText(s.erase, 1, key), "delete", key);
   auto it = s.values.find(key);
   if (it != s.values.end()) s.values.erase(it);
+  s.Changed(key, "delete");
 }
 void Settings::DeleteAll() {
   Impl& s = *impl_;
-  if (s.eraseAll) s.Run(s.eraseAll, SQLITE_OK, "delete", "every key");
   s.values.clear();
+  if (!s.upsert) return;
+  s.dirty.clear();
+  s.clearPending = true;
+  if (s.batchDepth == 0) s.Flush("delete", "every key");
 }
 std::vector<std::string> Settings::Keys() const {
   std::vector<std::string> k;

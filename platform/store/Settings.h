@@ -1,6 +1,8 @@
 #pragma once
 // Stored key-value settings (text, integer and float values), kept in one SQLite database file.
 // Every Set is its own committed transaction: a crash at any instant loses no acknowledged write.
+// A write that does not reach the file (a full disk) stays pending and is stored again, in one
+// transaction, with the next write: the file only ever holds a state the game really had.
 // Two processes may open a fresh data folder at once (the game and the prefs command): the file
 // is created and checked inside one transaction, so neither judges the other's table foreign.
 // Reads come from a copy held in memory, loaded when the file is opened; writes go to the file
@@ -35,7 +37,8 @@ class Settings {
   std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0) const;
-  // A write that does not reach the file is logged and still kept in memory, so the game goes on.
+  // A write that does not reach the file is logged and still kept in memory, so the game goes on;
+  // it goes to the file with the next write that does.
   // Setting a key of another kind replaces its value and kind. A NaN float is refused (logged).
   void SetString(std::string_view key, std::string_view value);
   void SetInt(std::string_view key, int value);
@@ -61,9 +64,10 @@ class Settings {
   // How many writes since opening did not reach the file.
   int WriteErrors() const;
   // Writes made while a Batch lives reach the file together when the outermost batch ends, or
-  // none of them does (a process killed before the end loses the whole batch, never a part). So
-  // a purchase that writes an inventory and the record cannot be half stored. Reads see every
-  // write at once, as ever; a batch on a store that is not persistent changes nothing.
+  // none of them does (a process killed before the end loses the whole batch, never a part; a
+  // batch that fails to store stays pending whole). So a purchase that writes an inventory and
+  // the record cannot be half stored. Reads see every write at once, as ever; a batch on a store
+  // that is not persistent changes nothing.
   class Batch {
    public:
     explicit Batch(Settings& settings);
@@ -76,7 +80,8 @@ class Settings {
   };
 
   // Folds the write-ahead log into the file. Writes never do it (it costs two disk syncs); the
-  // engine calls it when a scene loads, and closing the store does it too.
+  // engine calls it when a scene loads, closing the store does it too, and a log grown long is
+  // folded on a thread of the store's own while the game goes on.
   void Checkpoint();
 
  private:

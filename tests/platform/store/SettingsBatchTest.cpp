@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "FaultVfs.h"
 #include "TempDir.h"
 #include "platform/store/Settings.h"
 
@@ -70,6 +71,35 @@ TEST(SettingsBatch, AnotherReaderSeesTheBatchOnlyOnceItEnds) {
   // Writes outside a batch still land one by one.
   s.SetString("Before", "1");
   EXPECT_EQ(Held(file), "1|cloth|40");
+}
+
+// A purchase's batch that the full disk refuses is never stored in part: a later write of other
+// keys that succeeds takes the whole batch with it, in one transaction; while the disk stays
+// full nothing of it reaches the file.
+TEST(SettingsBatch, ABatchTheDiskRefusedGoesWholeWithTheNextWrite) {
+  TempDir dir("torvaline-batch");
+  const std::filesystem::path file = dir / "settings.db";
+  fault::FaultVfs disk;
+  Settings s(file);
+  ASSERT_TRUE(s.IsPersistent());
+  s.SetString("Before", "1");
+  disk.SetDiskFull(true);
+  {
+    Settings::Batch purchase(s);
+    s.SetString("Goods", "cloth");
+    s.SetString("Payment", "40");
+  }
+  EXPECT_EQ(s.WriteErrors(), 1);
+  EXPECT_EQ(s.GetString("Goods"), "cloth") << "the game plays on with the purchase";
+  s.SetString("Before", "2");  // still full: neither this nor the purchase lands
+  EXPECT_EQ(Held(file), "1||");
+  disk.SetDiskFull(false);
+  s.SetString("Inventory", "hub");  // the hub re-saves after a trip to the map
+  EXPECT_EQ(Held(file), "2|cloth|40");
+  EXPECT_EQ(s.WriteErrors(), 2);
+  // Nothing is left pending: a reopened store holds every value the game held.
+  s.SetString("Goods", "silk");
+  EXPECT_EQ(Held(file), "2|silk|40");
 }
 
 TEST(SettingsBatch, ABatchOnAStoreInMemoryChangesNothing) {

@@ -164,7 +164,7 @@ TEST_F(SettingsTest, NaNIsRefusedAndTheOldValueKept) {
   EXPECT_EQ(Settings(file).GetFloat("weight"), 80);
 }
 
-TEST_F(SettingsTest, AWriteThatCannotCommitIsLoggedAndKeptForTheRun) {
+TEST_F(SettingsTest, AWriteThatCannotCommitIsLoggedKeptAndStoredWithTheNext) {
   Settings s(file);
   s.SetInt("coins", 10);
   // Another connection holds the write lock past the busy timeout.
@@ -178,10 +178,14 @@ TEST_F(SettingsTest, AWriteThatCannotCommitIsLoggedAndKeptForTheRun) {
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
 
-  s.SetInt("level", 3);  // the store goes on once the lock is gone
+  EXPECT_EQ(Settings(file, Settings::Access::Inspect).GetInt("coins"), 10);
+
+  // The store goes on once the lock is gone, and the refused write goes with the next one: the
+  // file never holds the later level without the earlier coins.
+  s.SetInt("level", 3);
   EXPECT_EQ(s.WriteErrors(), 1);
   Settings reopened(file);
-  EXPECT_EQ(reopened.GetInt("coins"), 10);
+  EXPECT_EQ(reopened.GetInt("coins"), 11);
   EXPECT_EQ(reopened.GetInt("level"), 3);
 }
 
