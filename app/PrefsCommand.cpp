@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/core/Format.h"
+#include "platform/store/SaveLock.h"
 #include "platform/store/Settings.h"
 
 namespace app {
@@ -87,6 +88,12 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::filesystem:
       }
       std::filesystem::create_directories(dataDir, ec);  // a failure is the store's to report
     }
+  }
+  // A change to a running game's save would be lost under it (or undo the game's own): refused.
+  std::optional<platform::SaveLock> lock;
+  if (!inspect && !dataDir.empty() && lock.emplace(dataDir).InUse()) {
+    err << "prefs: " << lock->InUseMessage() << '\n';
+    return 3;
   }
   platform::Settings s(dataDir.empty() ? std::filesystem::path{} : dataDir / "settings.db",
                        inspect ? platform::Settings::Access::Inspect : platform::Settings::Access::Play);

@@ -9,6 +9,9 @@ class Settings;
 
 namespace app {
 
+// The exit code of a game whose save is in use by another game.
+constexpr int kSaveInUse = 3;
+
 // "progress will not be saved: <why>" when the settings live in memory only, else "".
 std::string UnsavedProgressNotice(const platform::Settings& settings);
 

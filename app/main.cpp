@@ -23,6 +23,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/WallClock.h"
 #include "platform/scene/Engine.h"
+#include "platform/store/SaveLock.h"
 #include "progress/AssetKinds.h"
 #include "progress/ContentCheck.h"
 #include "scenes/Scenes.h"
@@ -100,8 +101,15 @@ int Play(const app::CommandLine& line) {
     platform::Random::Seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   else platform::Random::Seed(0);
 
+  const std::filesystem::path dataDir = platform::ResolveDataDir(line.dataDir);
+  // One game per save: a second game on the folder stops here, before it changes anything.
+  const platform::SaveLock saveLock(dataDir);
+  if (saveLock.InUse()) {
+    std::cerr << "torvaline: " << saveLock.InUseMessage() << "\n";
+    return app::kSaveInUse;
+  }
   platform::Log::SetCapture(true);  // the front ends read new log lines from the capture
-  platform::Engine engine(platform::EngineConfig{platform::ResolveDataDir(line.dataDir), true});
+  platform::Engine engine(platform::EngineConfig{dataDir, true});
   platform::Debug::Log("Assets: " + assets.root.string());  // for the log file and the log page
   const std::string unsaved = app::UnsavedProgressNotice(engine.settings());
   // A script's wall clock starts at the real moment (or the one asked for) and then follows the
