@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/SaveNotice.h"
 #include "platform/core/Format.h"
 #include "platform/store/SaveLock.h"
 #include "platform/store/Settings.h"
@@ -98,6 +99,7 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::filesystem:
   platform::Settings s(dataDir.empty() ? std::filesystem::path{} : dataDir / "settings.db",
                        inspect ? platform::Settings::Access::Inspect : platform::Settings::Access::Play);
   if (!s.OpenReport().empty()) err << "prefs: " << s.OpenReport() << '\n';
+  if (const std::string damaged = DamagedSaveNotice(s); !damaged.empty()) err << "prefs: " << damaged << '\n';
   if (inspect ? !s.HoldsStoredValues() : !s.IsPersistent()) return 3;
 
   if (name == "list") {

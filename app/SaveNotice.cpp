@@ -19,6 +19,11 @@ std::string UnsavedProgressNotice(const platform::Settings& settings) {
   return std::string(kNotice) + why;
 }
 
+std::string DamagedSaveNotice(const platform::Settings& settings) {
+  if (settings.MovedAside().empty()) return "";
+  return "the save was damaged: a new game starts; the old save is kept as " + settings.MovedAside().string();
+}
+
 SaveWatch::SaveWatch(const platform::Settings& settings) : settings_(settings), seen_(settings.WriteErrors()) {}
 
 std::string SaveWatch::TakeNew() {

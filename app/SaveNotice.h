@@ -1,6 +1,7 @@
 #pragma once
-// What a player must be told about the save: that progress is not being stored, and why. The
-// terminal shows it on its status line, a script run on standard error.
+// What a player must be told about the save: that progress is not being stored, and why; that
+// it was damaged and where the old one is kept. The terminal shows it on its status line, a
+// script run and `prefs` on standard error.
 #include <string>
 
 namespace platform {
@@ -14,6 +15,10 @@ constexpr int kSaveInUse = 3;
 
 // "progress will not be saved: <why>" when the settings live in memory only, else "".
 std::string UnsavedProgressNotice(const platform::Settings& settings);
+
+// "the save was damaged: a new game starts; the old save is kept as <file>" when the store moved
+// a damaged file aside as it opened, else "".
+std::string DamagedSaveNotice(const platform::Settings& settings);
 
 // Notices writes that did not reach the file since the last look.
 class SaveWatch {

@@ -48,6 +48,10 @@ constexpr int kCtrlC = 3;
 
 volatile std::sig_atomic_t gStopSignal = 0;
 void OnStopSignal(int) { gStopSignal = 1; }
+// Every signal whose default ends the process without a crash: each ends the loop instead, so
+// the terminal is given back as it was (no alternate screen, the cursor shown).
+constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2,
+                                SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ};
 
 // Owns the curses screen: the terminal is restored however the loop ends.
 class CursesScreen {
@@ -69,17 +73,13 @@ class CursesScreen {
       use_default_colors();
       colours_ = COLORS >= kPaletteColours;
     }
-    std::signal(SIGTERM, OnStopSignal);
-    std::signal(SIGHUP, OnStopSignal);
-    std::signal(SIGINT, OnStopSignal);
+    for (int sig : kStopSignals) std::signal(sig, OnStopSignal);
   }
   ~CursesScreen() {
     if (!screen_) return;
     endwin();
     delscreen(screen_);
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGHUP, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
+    for (int sig : kStopSignals) std::signal(sig, SIG_DFL);
   }
   CursesScreen(const CursesScreen&) = delete;
   CursesScreen& operator=(const CursesScreen&) = delete;
@@ -242,6 +242,8 @@ class TerminalLoop {
     const std::vector<std::string>& links = platform::Application::OpenedURLs();
     if (links.size() < linksSeen_) linksSeen_ = 0;
     for (; linksSeen_ < links.size(); ++linksSeen_) Tell("link: " + links[linksSeen_], Importance::Notice);
+    const std::vector<std::string>& told = platform::Application::ToldPlayer();
+    for (; toldSeen_ < told.size(); ++toldSeen_) Tell(told[toldSeen_], Importance::Warning);
     Tell(save_.TakeNew(), Importance::Warning);
     status_.Remember(log_.Drain());
   }
@@ -499,6 +501,7 @@ class TerminalLoop {
   SoundTail sounds_;
   SaveWatch save_;
   size_t linksSeen_ = 0;
+  size_t toldSeen_ = 0;  // from the start: what the opening save told comes first
   std::string scene_;
   std::string pendingText_;
   double now_ = 0;

@@ -16,6 +16,7 @@
 #include "app/ScriptReader.h"
 #include "app/ScriptRunner.h"
 #include "app/Terminal.h"
+#include "platform/core/Application.h"
 #include "platform/core/Assets.h"
 #include "platform/core/DataDir.h"
 #include "platform/core/Format.h"
@@ -69,6 +70,13 @@ bool ReadScript(const std::string& name, std::string& text, std::string& why) {
   return app::ReadScriptText(in, text, why);
 }
 
+// A script run tells the player on standard error; returns how many have been told.
+size_t PrintTold(size_t from) {
+  const std::vector<std::string>& told = platform::Application::ToldPlayer();
+  for (; from < told.size(); ++from) std::cerr << "torvaline: " << told[from] << "\n";
+  return told.size();
+}
+
 int Play(const app::CommandLine& line) {
   const app::FrontEnd frontEnd = app::ChooseFrontEnd(line, ::isatty(0) == 1, ::isatty(1) == 1);
   std::string scriptText, why;
@@ -112,6 +120,8 @@ int Play(const app::CommandLine& line) {
   platform::Engine engine(platform::EngineConfig{dataDir, true});
   platform::Debug::Log("Assets: " + assets.root.string());  // for the log file and the log page
   const std::string unsaved = app::UnsavedProgressNotice(engine.settings());
+  if (const std::string damaged = app::DamagedSaveNotice(engine.settings()); !damaged.empty())
+    platform::Application::TellPlayer(damaged);
   // A script's wall clock starts at the real moment (or the one asked for) and then follows the
   // simulated clock, so its `wait 3600` is an hour for the game's timers too; the terminal keeps
   // the real wall clock unless a starting moment was asked for.
@@ -121,11 +131,13 @@ int Play(const app::CommandLine& line) {
   else if (frontEnd != app::FrontEnd::Terminal)
     engine.SetWallClock(platform::SimulatedWallClock(platform::WallClock().UtcNowTicks(), engineSeconds));
   int code = app::kScriptOk;
+  size_t told = 0;  // what the player was told that is on standard error already
   if (frontEnd == app::FrontEnd::Terminal) {
     if (!StartFirstScene(engine, line.scene)) return app::kScriptError;
     code = app::RunTerminal(engine, unsaved);
   } else {
     if (!unsaved.empty()) std::cerr << "torvaline: " << unsaved << "\n";
+    told = PrintTold(told);
     app::ScriptRunner runner(engine, std::cout, std::cerr);
     if (!StartFirstScene(engine, line.scene)) return app::kScriptError;
     if (frontEnd == app::FrontEnd::ScriptFile) code = runner.RunText(scriptText, *line.script);
@@ -138,6 +150,7 @@ int Play(const app::CommandLine& line) {
   }
   if (!engine.QuitRequested()) engine.Quit();
   std::cout.flush();
+  if (frontEnd != app::FrontEnd::Terminal) PrintTold(told);
   return code;
 }
 

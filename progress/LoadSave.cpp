@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "platform/scene/Engine.h"
+#include "platform/core/Application.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/store/Settings.h"
@@ -95,6 +96,8 @@ void LoadSave::BackUpUnreadable(const std::string& text, const std::string& erro
   settings->SetString(key, text);
   LogError("\"GameData\" is not a readable record (" + error + "); its text is kept under \"" + key +
            "\" and a new game starts");
+  platform::Application::TellPlayer("the saved game could not be read: a new game starts; its text is kept under \"" +
+                                    key + "\" in " + settings->File().string());
 }
 
 void LoadSave::SaveGame() {

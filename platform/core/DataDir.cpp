@@ -20,7 +20,16 @@ std::optional<std::filesystem::path> FromEnv(const char* name) {
   return std::filesystem::path(v);
 }
 
-std::filesystem::path HomeDir() {
+std::filesystem::path Choose(const std::optional<std::filesystem::path>& flag) {
+  if (flag && !flag->empty()) return *flag;
+  if (auto dir = FromEnv("TORVALINE_DATA_DIR")) return *dir;
+  if (auto xdg = FromEnv("XDG_DATA_HOME"); xdg && xdg->is_absolute()) return *xdg / "torvaline";
+  return HomeFolder() / ".local" / "share" / "torvaline";
+}
+
+}  // namespace
+
+std::filesystem::path HomeFolder() {
   if (auto home = FromEnv("HOME")) return *home;
   std::vector<char> buf(16384);
   passwd pw{};
@@ -30,15 +39,6 @@ std::filesystem::path HomeDir() {
   Debug::LogError("Data folder: no home folder is known; using the current folder");
   return ".";
 }
-
-std::filesystem::path Choose(const std::optional<std::filesystem::path>& flag) {
-  if (flag && !flag->empty()) return *flag;
-  if (auto dir = FromEnv("TORVALINE_DATA_DIR")) return *dir;
-  if (auto xdg = FromEnv("XDG_DATA_HOME"); xdg && xdg->is_absolute()) return *xdg / "torvaline";
-  return HomeDir() / ".local" / "share" / "torvaline";
-}
-
-}  // namespace
 
 std::filesystem::path FindDataDir(const std::optional<std::filesystem::path>& flag) {
   std::error_code ec;

@@ -13,4 +13,7 @@ std::filesystem::path ResolveDataDir(const std::optional<std::filesystem::path>&
 // The same folder without creating it (what only looks at a save must create nothing).
 std::filesystem::path FindDataDir(const std::optional<std::filesystem::path>& flag);
 
+// $HOME, else the user database's home folder, else the current folder (logged).
+std::filesystem::path HomeFolder();
+
 }  // namespace platform

@@ -1,5 +1,10 @@
 #include "platform/media/Texture2D.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <png.h>
 
 #include <cstring>
@@ -99,9 +104,18 @@ bool Texture2D::WritePNG(const std::filesystem::path& file) const {
     Debug::LogError("PNG file " + file.string() + " not written: the image is empty");
     return false;
   }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) {
+  // Never through a link planted where the file goes: it would write wherever the link points.
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  size_t done = 0;
+  while (fd >= 0 && done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  const bool ok = fd >= 0 && done == bytes.size() && ::close(fd) == 0;
+  if (!ok) {
+    if (fd >= 0 && done != bytes.size()) ::close(fd);
     Debug::LogError("PNG file " + file.string() + " could not be written");
     return false;
   }

@@ -26,6 +26,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cfloat>
 #include <climits>
@@ -59,8 +60,10 @@ using Value = std::variant<std::string, int, float>;
 constexpr const char* kKinds[] = {"string", "int", "float"};
 
 // What an opening failure means for the file: damaged files are moved aside; one that cannot be
-// written is read; anything else (locked, unreadable, no descriptor) leaves the file alone.
-enum class Failure { None, Damaged, ReadOnly, Unavailable };
+// written is read; a locked one is left alone; anything else (a full disk, unreadable, no
+// descriptor) is read when it can be and left alone.
+// A file locked by another program is being written: it is not read either.
+enum class Failure { None, Damaged, ReadOnly, Locked, Unavailable };
 
 Failure Classify(int rc) {
   switch (rc & 0xff) {
@@ -70,6 +73,9 @@ Failure Classify(int rc) {
       return Failure::Damaged;
     case SQLITE_READONLY:
       return Failure::ReadOnly;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Failure::Locked;
     default:
       return Failure::Unavailable;
   }
@@ -138,8 +144,37 @@ bool Exists(const std::filesystem::path& p) {
   return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found && !ec;
 }
 
-// A read-only URI for `file`. With no log or journal beside it no writer is connected and none is
-// halfway through a commit, so it is read as immutable: no lock and no shared-memory file, which a
+// The files SQLite keeps beside the store: the write-ahead log and its index.
+constexpr const char* kMadeBesides[] = {"-wal", "-shm"};
+using SideFiles = std::array<bool, std::size(kMadeBesides)>;
+
+SideFiles SideFilesOf(const std::filesystem::path& file) {
+  SideFiles found{};
+  for (size_t i = 0; i < found.size(); ++i) found[i] = Exists(WithSuffix(file, kMadeBesides[i]));
+  return found;
+}
+
+// An open that failed may have left an empty log and its index, which the next run or a `prefs
+// get` would trip on (they would need to write beside the file); what it made is removed again.
+void RemoveMadeSideFiles(const std::filesystem::path& file, const SideFiles& before) {
+  for (size_t i = 0; i < before.size(); ++i) {
+    const std::filesystem::path side = WithSuffix(file, kMadeBesides[i]);
+    std::error_code ec;
+    const bool empty = std::string_view(kMadeBesides[i]) == "-shm" || std::filesystem::file_size(side, ec) == 0;
+    if (!before[i] && std::filesystem::symlink_status(side, ec).type() == std::filesystem::file_type::regular && empty)
+      std::filesystem::remove(side, ec);
+  }
+}
+
+// A log beside `file` that holds something: a regular file with bytes in it.
+bool LogHolds(const std::filesystem::path& log) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(log, ec) && std::filesystem::file_size(log, ec) > 0 && !ec;
+}
+
+// A read-only URI for `file`. With no log or journal holding anything beside it (an empty one, or a
+// folder in its place, holds nothing) and no index, no writer is connected and none is halfway
+// through a commit, so it is read as immutable: no lock and no shared-memory file, which a
 // read-only folder could not hold and a plain read-only connection would leave behind.
 std::string ReadOnlyUri(const std::filesystem::path& file) {
   std::string uri = "file:";
@@ -152,8 +187,8 @@ std::string ReadOnlyUri(const std::filesystem::path& file) {
       uri += buf;
     }
   }
-  const bool logBeside = Exists(WithSuffix(file, "-wal")) || Exists(WithSuffix(file, "-shm")) ||
-                         Exists(WithSuffix(file, "-journal"));
+  const bool logBeside = LogHolds(WithSuffix(file, "-wal")) || Exists(WithSuffix(file, "-shm")) ||
+                         LogHolds(WithSuffix(file, "-journal"));
   return uri + (logBeside ? "?mode=ro" : "?immutable=1");
 }
 
@@ -204,6 +239,7 @@ struct Settings::Impl {
   std::vector<std::string> dirty;
   bool clearPending = false;
   std::unique_ptr<BackgroundCheckpoint> checkpointer;  // with the file open to play
+  std::filesystem::path movedAside;  // where a damaged file went
 
   ~Impl() { Close(); }
 
@@ -478,26 +514,29 @@ struct Settings::Impl {
   }
 
   void Play(const std::filesystem::path& file) {
+    const SideFiles before = SideFilesOf(file);
     std::string why;
     Failure f = OpenToPlay(file.string(), why);
     if (f == Failure::None) {
       Opened(file);
       return;
     }
+    RemoveMadeSideFiles(file, before);
     std::string report = "Settings: " + where + " could not be used (" + why + ")";
-    if (f == Failure::ReadOnly && Exists(file)) {
-      // A read-only file or folder: what it holds is still the player's progress.
+    if (f != Failure::Damaged && f != Failure::Locked && Exists(file)) {
+      // Read-only, or not openable to write (a full disk, an I/O error, a stray log path): what
+      // it holds is still the player's progress, played in memory.
       std::string readWhy;
       Failure r = OpenToRead(file, readWhy);
       if (r == Failure::None) {
         holdsStored = true;
-        whyNotPersistent = file.filename().string() + " cannot be written (" + why + ")";
+        whyNotPersistent = file.filename().string() + (f == Failure::ReadOnly ? " cannot be written (" : " could not be opened to write (") + why + ")";
         openReport = report + "; its values are read and changes are kept in memory only this run";
         Debug::LogError(openReport);
         return;
       }
       values.clear();
-      if (r == Failure::Damaged) {
+      if (r == Failure::Damaged && f == Failure::ReadOnly) {
         f = Failure::Damaged;
         report += "; reading it: " + readWhy;
       }
@@ -506,6 +545,7 @@ struct Settings::Impl {
       std::string moveError;
       if (auto aside = MoveAside(file, moveError)) {
         report += "; moved aside to " + aside->string() + " and started a fresh one";
+        movedAside = *aside;
         f = OpenToPlay(file.string(), why);
         if (f == Failure::None) Opened(file);
         else report += ", which failed too (" + why + ")";
@@ -594,6 +634,7 @@ void Settings::Checkpoint() { impl_->Checkpoint(); }
 Settings::Batch::Batch(Settings& settings) : settings_(settings) { settings_.impl_->BeginBatch(); }
 Settings::Batch::~Batch() { settings_.impl_->EndBatch(); }
 const std::string& Settings::OpenReport() const { return impl_->openReport; }
+const std::filesystem::path& Settings::MovedAside() const { return impl_->movedAside; }
 int Settings::WriteErrors() const { return impl_->writeErrors; }
 
 }  // namespace platform

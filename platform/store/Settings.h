@@ -25,8 +25,9 @@ class Settings {
 
   // An empty path keeps the settings in memory only (tests). A file that is not a database, holds
   // other tables or fails its check is moved aside (settings.db.corrupt-<UTC time>) and a fresh
-  // one is started; one that cannot be written is read and left alone; one that cannot be opened
-  // at all (locked, unreadable, no descriptor left) is left alone and the values live in memory.
+  // one is started; one that cannot be written, or not opened to write (a full disk, an I/O
+  // error), is read and left alone, with no file left beside it; one that cannot even be read
+  // (locked, unreadable, no descriptor left) is left alone and the values live in memory.
   // Each is logged and told by OpenReport() and WhyNotPersistent().
   explicit Settings(const std::filesystem::path& databaseFile, Access access = Access::Play);
   ~Settings();
@@ -61,6 +62,8 @@ class Settings {
   bool HoldsStoredValues() const;
   // What went wrong while opening the file (the logged line), or "" when it opened cleanly.
   const std::string& OpenReport() const;
+  // Where a damaged file was moved aside when the store opened, or "".
+  const std::filesystem::path& MovedAside() const;
   // How many writes since opening did not reach the file.
   int WriteErrors() const;
   // Writes made while a Batch lives reach the file together when the outermost batch ends, or

@@ -2,7 +2,11 @@
 // keys are sent to it and the drawn pane is read back. Skipped where tmux is missing.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <set>
 #include <thread>
@@ -71,6 +75,14 @@ class TmuxGame : public ::testing::Test {
   std::string Press(const std::string& keys, const std::string& shows) {
     Keys(keys);
     return WaitFor(shows);
+  }
+
+  // The game's own process: the child of the pane's shell.
+  pid_t GamePid() {
+    const std::string shell = Tmux("display -p -t game '#{pane_pid}'").out;
+    const std::string line = "sh -c " + ShellQuoted("for p in /proc/[0-9]*; do [ \"$(cut -d' ' -f4 $p/stat)\" = " +
+                                                    std::to_string(std::atoi(shell.c_str())) + " ] && basename $p; done");
+    return static_cast<pid_t>(std::atoi(RunCommand(line).out.c_str()));
   }
 
   bool WaitForExit() {
@@ -322,6 +334,33 @@ TEST_F(TmuxGame, ASaveThatCannotBeWrittenIsSaidOnTheStatusLine) {
   Keys("q");
   ASSERT_TRUE(WaitForExit()) << Pane();
   EXPECT_EQ(ReadWhole(dir_ / "exit"), "0\n");
+}
+
+// Every signal that ends the game gives the terminal back: no alternate screen, the cursor shown.
+TEST_F(TmuxGame, EverySignalThatEndsTheGameRestoresTheTerminal) {
+  for (const int sig : {SIGQUIT, SIGTERM, SIGUSR1}) {
+    SCOPED_TRACE(strsignal(sig));
+    std::filesystem::remove(dir_ / "exit");
+    if (started_) Tmux("kill-server");
+    started_ = false;
+    Start("--scene Demo" + DataDir());
+    WaitFor("[1] PLUS");
+    EXPECT_EQ(Tmux("display -p -t game '#{alternate_on} #{cursor_flag}'").out, "1 0\n");
+    const pid_t game = GamePid();
+    ASSERT_GT(game, 0);
+    ASSERT_EQ(::kill(game, sig), 0);
+    ASSERT_TRUE(WaitForExit()) << Pane();
+    EXPECT_EQ(Tmux("display -p -t game '#{alternate_on} #{cursor_flag}'").out, "0 1\n");
+  }
+}
+
+// A damaged save moved aside is said where the player looks, with where the old one is kept.
+TEST_F(TmuxGame, ADamagedSaveIsSaidOnTheStatusLine) {
+  std::filesystem::create_directories(data_);
+  std::ofstream(std::filesystem::path(data_) / "settings.db") << std::string(4096, 'x');
+  Start("--scene Demo" + DataDir());
+  const std::string pane = WaitFor("the save was damaged: a new game starts");
+  EXPECT_NE(pane.find("[1] PLUS"), std::string::npos) << pane;
 }
 
 }  // namespace
