@@ -66,11 +66,14 @@ void FreeGift::LoadData() {
 void FreeGift::CreateFreeGift(int minutes) {
   freeGiftShow = false;
   WallClock& clock = engine().wallClock();
-  const int64_t utcDue = clock.UtcNowTicks() + minutes * kTicksPerMinute;
+  // At the calendar's end the gift is due at its last moment: a later one could not be stored.
+  const int64_t now = clock.UtcNowTicks();
+  const int64_t wait = minutes * kTicksPerMinute;
+  const int64_t utcDue = now > kMaxTicks - wait ? kMaxTicks : now + wait;
   timeRemainingFreeGift = utcDue + clock.UtcOffsetTicks(utcDue);
   engine().settings().SetString(kStoredKey, ToStoredText(utcDue));
   CreateNotification("FREE GIFT", "COLLECT IN TORVALINE!", minutes);
-  LoadData();
+  dueUtc_ = utcDue;
 }
 
 void FreeGift::CreateNotificationChannel() {

@@ -96,10 +96,7 @@ void OpenURL(const std::string& url) {
 }
 const std::vector<std::string>& OpenedURLs() { return S().urls; }
 
-void TellPlayer(const std::string& text) {
-  S().told.push_back(text);
-  Debug::LogWarning("Player told: " + text);
-}
+void TellPlayer(const std::string& text) { S().told.push_back(text); }
 const std::vector<std::string>& ToldPlayer() { return S().told; }
 void ClearToldPlayer() { S().told.clear(); }
 void ClearOpenedURLs() { S().urls.clear(); }

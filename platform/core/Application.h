@@ -29,7 +29,7 @@ Orientation& ScreenOrientation();
 
 // What the player must be told that no screen shows (a damaged save moved aside, a saved record
 // kept aside): the terminal shows each on its status line, a script run and `prefs` write it to
-// standard error. Logged too.
+// standard error. The caller logs what went wrong.
 void TellPlayer(const std::string& text);
 const std::vector<std::string>& ToldPlayer();
 void ClearToldPlayer();

@@ -11,6 +11,8 @@ namespace {
 struct Sink {
   std::mutex mu;
   std::ofstream file;
+  std::filesystem::path path;
+  std::uintmax_t bytes = 0;  // in the file now
   bool console = false;
   bool capture = false;
   std::vector<std::string> captured;
@@ -19,11 +21,32 @@ Sink& TheSink() {
   static Sink s;
   return s;
 }
+// Keeps the file as it is, or, past the cap, moves it to "<file>.1" and starts a new one.
+void OpenBounded(Sink& s) {
+  std::error_code ec;
+  s.bytes = std::filesystem::file_size(s.path, ec);
+  if (ec) s.bytes = 0;
+  if (s.bytes >= Log::kFileCap) {
+    std::filesystem::path previous = s.path;
+    previous += ".1";
+    std::filesystem::rename(s.path, previous, ec);
+    s.bytes = 0;
+  }
+  s.file.open(s.path, s.bytes == 0 ? std::ios::trunc : std::ios::app);
+}
+
 void Write(std::string_view level, std::string_view line) {
   Sink& s = TheSink();
   std::lock_guard lock(s.mu);
   // The line is joined in memory only when captured: a log line costs no allocation otherwise.
-  if (s.file.is_open()) s.file << level << line << '\n' << std::flush;
+  if (s.file.is_open()) {
+    if (s.bytes >= Log::kFileCap) {
+      s.file.close();
+      OpenBounded(s);
+    }
+    s.file << level << line << '\n' << std::flush;
+    s.bytes += level.size() + line.size() + 1;
+  }
   if (s.console) std::cerr << level << line << '\n';
   if (s.capture) {
     std::string text;
@@ -45,7 +68,8 @@ void SetFile(const std::filesystem::path& file) {
   Sink& s = TheSink();
   std::lock_guard lock(s.mu);
   if (s.file.is_open()) s.file.close();
-  if (!file.empty()) s.file.open(file, std::ios::app);
+  s.path = file;
+  if (!file.empty()) OpenBounded(s);
 }
 void SetConsole(bool on) { TheSink().console = on; }
 void SetCapture(bool on) { TheSink().capture = on; }

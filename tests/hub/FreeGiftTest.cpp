@@ -121,6 +121,23 @@ TEST_F(FreeGiftTest, AStoredTextThatIsNoDueMomentArmsTheGiftAgain) {
   }
 }
 
+// Started in the last 45 minutes of year 9999, the gift is due at the calendar's last moment, stored
+// so that it reads back, and comes then.
+TEST_F(FreeGiftTest, AtTheEndOfYear9999TheGiftIsDueAtTheCalendarsLastMoment) {
+  constexpr int64_t kLastTick = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
+  // --clock-start 253402298100: 9999-12-31 23:15:00 UTC, 45 minutes before the end.
+  clock_->SetUtc(kUnixEpochTicks + 253'402'298'100LL * kTicksPerSecond);
+  StoreRecord(0);
+  LoadHub();
+  EXPECT_EQ(FreeGift::FromStoredText(prefs().GetString("timeRemainingFreeGift")), kLastTick);
+  EXPECT_FALSE(gift().freeGiftShow);
+  Pass(45 * 60 - 60);
+  EXPECT_FALSE(gift().freeGiftShow);
+  Pass(60);
+  EXPECT_TRUE(gift().freeGiftShow);
+  EXPECT_EQ(Log::CountCaptured("not a due moment"), 0);
+}
+
 TEST_F(FreeGiftTest, DrawsAreCoinsFrom15To29OrDiamondsFrom1To3AndTheNextGiftComes40To119MinutesLater) {
   StoreRecord(0);
   EnterMainScreen();
