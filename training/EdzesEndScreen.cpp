@@ -26,10 +26,19 @@ void EdzesEndScreen::SetEdzesEndScreen(int _workoutNumber, int _xp) {
   const std::vector<int>* muscles = WorkedMuscles();
   const int n = muscles ? static_cast<int>(muscles->size()) : 0;
   plusXpArray.assign(static_cast<size_t>(n), n > 0 ? xp / n : 0);
+  xpBeforeArray.assign(static_cast<size_t>(n), 0);
+  // The XP is the record's at once, stored with what the results paid: the panels only count.
+  LoadSave* save = LoadSave::instance.get();
+  for (int i = 0; save && i < n; ++i) {
+    const int muscle = (*muscles)[static_cast<size_t>(i)];
+    if (muscle < 0 || muscle >= static_cast<int>(save->saveData.Muscles.size())) continue;
+    MuscleData& m = save->saveData.Muscles[static_cast<size_t>(muscle)];
+    xpBeforeArray[static_cast<size_t>(i)] = m.xp;
+    m.xp += plusXpArray[static_cast<size_t>(i)];
+  }
+  if (save) save->SaveGame();
   if (n == 0) {
-    // Nothing to grow: the record is kept as the results stored it, and the hub goes on.
     Debug::LogError("EdzesEndScreen: the workout has no worked muscle; back to the main screen");
-    if (LoadSave* save = LoadSave::instance.get()) save->SaveGame();
     if (Hub* hub = Hub::Live()) hub->Open(Screen::Main);
     return;
   }
@@ -54,6 +63,7 @@ void EdzesEndScreen::ShowEdzesEndScreen() {
     panel->LastItem = true;
   }
   panel->plusXP = plusXpArray[static_cast<size_t>(muscleNumber)];
+  panel->xpBefore = xpBeforeArray[static_cast<size_t>(muscleNumber)];
   const int muscle = (*muscles)[static_cast<size_t>(muscleNumber)];
   Debug::Log("ITT MI TORTENIK?");
   ++muscleNumber;

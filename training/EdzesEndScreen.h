@@ -1,7 +1,8 @@
 #pragma once
-// Shares a workout's XP among its worked muscles (whole shares; the remainder goes to no muscle)
-// and shows one muscle XP panel (MuscleDatas) after another under itself. The last panel saves
-// the record and opens the main screen; a workout without a worked muscle does that at once.
+// Shares a workout's XP among its worked muscles (whole shares; the remainder goes to no muscle),
+// adds each share to the record and stores it (with whatever the results paid, in one write),
+// then shows one muscle XP panel (MuscleDatas) after another under itself, each counting its share
+// up. The last panel opens the main screen; a workout without a worked muscle does that at once.
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -20,6 +21,7 @@ class EdzesEndScreen : public platform::Component {
   platform::TemplateRef muscleDataPrefab;
   platform::Handle<MuscleDatas> MuscleDataObject;
   std::vector<int> plusXpArray;
+  std::vector<int> xpBeforeArray;  // each worked muscle's XP before its share
 
   void SetEdzesEndScreen(int _workoutNumber, int _xp);
   void ShowEdzesEndScreen();

@@ -218,10 +218,12 @@ void EdzesEndStatistics::OK() {
   SetOn(ButtonOk, false);
   SetOn(ButtonDouble, false);
   Debug::Log("AddBodyFat: -" + platform::Format::General(allFat));
-  if (LoadSave* save = LoadSave::instance.get()) {
+  LoadSave* save = LoadSave::instance.get();
+  if (save) {
     save->AddBodyFat(-allFat);
+    // Stored with the workout's XP by the split below, in one write.
     save->Add(LoadSave::Purse::Money, coins, "the workout's results", LoadSave::Then::kCallerSaves);
-    save->Add(LoadSave::Purse::Diamond, diamonds, "the workout's results", LoadSave::Then::kSaveGame);
+    save->Add(LoadSave::Purse::Diamond, diamonds, "the workout's results", LoadSave::Then::kCallerSaves);
   } else {
     Debug::LogError("EdzesEndStatistics: no progress owner; the rewards are not paid");
   }
@@ -229,6 +231,7 @@ void EdzesEndStatistics::OK() {
   EdzesEndScreen* split = edzesEndScreen.get();
   if (!split) {
     Debug::LogError("EdzesEndStatistics: no XP split; back to the main screen");
+    if (save) save->SaveGame();
     if (Hub* hub = Hub::Live()) hub->Open(Screen::Main);
     return;
   }

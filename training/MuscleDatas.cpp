@@ -57,6 +57,11 @@ void MuscleDatas::Bounds(int xp) {
   maxXP_ = level[2];
 }
 
+int MuscleDatas::LevelOf(int xp) const {
+  LoadSave* save = LoadSave::instance.get();
+  return MuscleLevelOf(xp, save ? save->MaxXpArray : MakeXpTable())[0];
+}
+
 // ---------------------------------------------------------------- the flight and the panel
 
 void MuscleDatas::SetCamPosToMuscle(int _muscleNumber) {
@@ -112,11 +117,11 @@ void MuscleDatas::Pulse(Tween* done) {
 void MuscleDatas::SetDefaultDatas() {
   const MuscleData* m = Muscle();
   if (!m) return;
-  Bounds(m->xp);
-  xpDefault_ = static_cast<float>(m->xp);
+  xp_ = xpBefore;
+  Bounds(xp_);
+  xpDefault_ = static_cast<float>(xp_);
   SetText(TextMuscleName, m->name);
-  LoadSave* save = LoadSave::instance.get();
-  SetText(TextMuscleLevel, std::to_string(m->GetLevel(save ? save->MaxXpArray : MakeXpTable())[0]));
+  SetText(TextMuscleLevel, std::to_string(LevelOf(xp_)));
   ShowXP();
   LoadBlendShapes(PlayerObject());
 }
@@ -161,42 +166,38 @@ void MuscleDatas::XPLevelCounter(int _muscleNumber) {
     Finish();
     return;
   }
-  const int x0 = m->xp;
+  const int x0 = xp_;
   xpDefault_ = static_cast<float>(x0);
   BlendshapeVillog(skinnedMesh.get());
   Bounds(x0);
-  LoadSave* save = LoadSave::instance.get();
-  const int level = m->GetLevel(save ? save->MaxXpArray : MakeXpTable())[0];
-  if (x0 + plusXP <= maxXP_ || level >= kTopLevel) {
-    m->xp = x0 + plusXP;
+  if (x0 + plusXP <= maxXP_ || LevelOf(x0) >= kTopLevel) {
+    xp_ = x0 + plusXP;
     plusXP = 0;
-    CountUp(m->xp, kCountSeconds, &MuscleDatas::Finish);
+    CountUp(xp_, kCountSeconds, &MuscleDatas::Finish);
     return;
   }
   // The gain crosses the level's top: count to it (one past it when standing on it already).
   if (x0 == maxXP_) {
-    m->xp += 1;
+    xp_ += 1;
     plusXP -= 1;
   }
   plusXP -= maxXP_ - x0;
-  m->xp += maxXP_ - x0;
-  Bounds(m->xp);
-  const int rise = m->xp - x0;
-  CountUp(m->xp, rise > 1 ? kCountSeconds : kOneXpSeconds, &MuscleDatas::TweenVillan);
+  xp_ += maxXP_ - x0;
+  Bounds(xp_);
+  const int rise = xp_ - x0;
+  CountUp(xp_, rise > 1 ? kCountSeconds : kOneXpSeconds, &MuscleDatas::TweenVillan);
 }
 
 void MuscleDatas::TweenVillan() {
-  MuscleData* m = Muscle();
-  if (!m) {
+  if (!Muscle()) {
     Finish();
     return;
   }
-  if (m->xp == maxXP_) {
-    m->xp += 1;
+  if (xp_ == maxXP_) {
+    xp_ += 1;
     plusXP -= 1;
   }
-  LoadSave* save = LoadSave::instance.get();
-  SetText(TextMuscleLevel, std::to_string(m->GetLevel(save ? save->MaxXpArray : MakeXpTable())[0]));
+  SetText(TextMuscleLevel, std::to_string(LevelOf(xp_)));
   Tween pulse;
   Pulse(&pulse);
   wait_ = 0;
@@ -205,17 +206,14 @@ void MuscleDatas::TweenVillan() {
       .To([this] { return wait_; }, [this](float v) { wait_ = v; }, 1.0f, kFlourishWaitSeconds)
       .SetLink(this)
       .OnComplete([this] {
-        const MuscleData* now = Muscle();
-        if (now && now->xp != maxXP_) XPLevelCounter(muscleNumber);
+        if (Muscle() && xp_ != maxXP_) XPLevelCounter(muscleNumber);
         else Finish();
       });
 }
 
 void MuscleDatas::BlendshapeVillog(SkinnedMeshRenderer* _skinnedMesh) {
   if (!_skinnedMesh) return;
-  LoadSave* save = LoadSave::instance.get();
-  const MuscleData* m = Muscle();
-  const float level = m ? static_cast<float>(m->GetLevel(save ? save->MaxXpArray : MakeXpTable())[0]) : 0;
+  const float level = Muscle() ? static_cast<float>(LevelOf(xp_)) : 0;
   platform::Handle<SkinnedMeshRenderer> mesh(_skinnedMesh);
   const int index = muscleBlendshapeNumber;
   flash_ = level;

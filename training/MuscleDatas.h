@@ -6,8 +6,10 @@
 // muscle's panel comes (EdzesEndScreen, the parent), or, after the last, the avatar is rebuilt,
 // the record saved and the main screen opened.
 //
-// The XP changes only in memory until the last panel's save. A shape value that cannot be set is
-// logged and the chain goes on: the record is always saved and the main screen always opens.
+// The workout's XP is already stored when the panels come (with its coins, diamonds and energy,
+// as the results are accepted): a panel only counts the muscle's share up from where it stood,
+// so leaving during the panels loses nothing. A shape value that cannot be set is logged and the
+// chain goes on: the record (with the rebuilt look) is saved and the main screen always opens.
 #include <string>
 
 #include "platform/core/Math.h"
@@ -41,7 +43,8 @@ class MuscleDatas : public platform::Component {
   static constexpr platform::Color color2{237.0f / 255, 50.0f / 255, 165.0f / 255, 1};
 
   bool LastItem = false;
-  int plusXP = 0;  // XP still to add; consumed step by step
+  int plusXP = 0;    // XP still to count; consumed step by step
+  int xpBefore = 0;  // the muscle's XP before this workout's share, where the count starts
   int muscleNumber = 0;
   int muscleBlendshapeNumber = 0;
   platform::Handle<platform::Text> TextMuscleName, TextXPPer, TextMuscleLevel;
@@ -56,7 +59,7 @@ class MuscleDatas : public platform::Component {
   // The first body mesh under `obj` and its blendshape named after the muscle (0 when none).
   void LoadBlendShapes(platform::GameObject* obj);
   int getBlendShapeNames(platform::GameObject* obj);
-  // One counting step from the muscle's present XP.
+  // One counting step from the XP shown.
   void XPLevelCounter(int _muscleNumber);
   // The level-up flourish between two counting steps.
   void TweenVillan();
@@ -73,11 +76,13 @@ class MuscleDatas : public platform::Component {
  private:
   MuscleData* Muscle() const;
   void Bounds(int xp);
+  int LevelOf(int xp) const;
   void ShowXP();
   void Pulse(platform::Tween* done);
   void CountUp(int to, float seconds, void (MuscleDatas::*then)());
   void Finish();
   int minXP_ = 0, maxXP_ = 0;
+  int xp_ = 0;  // the XP the count has reached
   float xpDefault_ = 0;
   float flash_ = 0, wait_ = 0;
 };

@@ -81,7 +81,7 @@ TEST_F(ResultsTest, RowsCountUpOneAfterAnotherThenTheSupplementsThenTheRewards) 
   EXPECT_EQ(stored.Diamond, 4);
   EXPECT_FLOAT_EQ(stored.bodyFatPercent, 6);
   EXPECT_EQ(stored.Energy, 85) << "this save stores the energy START took";
-  EXPECT_EQ(stored.Muscles[0].xp, 0) << "the XP waits for the last muscle";
+  EXPECT_EQ(stored.Muscles[0].xp, 33) << "and the XP, in the same write";
   EXPECT_FALSE(ResultsShown());
   EXPECT_TRUE(MusclePanel());
 }
@@ -133,12 +133,13 @@ TEST_F(ResultsTest, OkWhileTheDoublingCountsPaysTheDoubledRewardsAndPaysOnlyOnce
   EXPECT_EQ(Results().edzesEndScreen->plusXpArray, (std::vector<int>{60, 60, 60}));
 }
 
-TEST_F(ResultsTest, TheXpIsSplitInWholeSharesAndStoredAfterTheLastMuscle) {
+TEST_F(ResultsTest, TheXpIsSplitInWholeSharesAndStoredWithTheRewardsAtOk) {
   Enter();
   Open(100, 20, 12, {});
   ASSERT_TRUE(WaitFor([&] { return Waiting(); }));
   Tap("OK", 0);
   EXPECT_EQ(Results().edzesEndScreen->plusXpArray, (std::vector<int>{33, 33, 33})) << "the remainder goes to none";
+  for (int m = 0; m < kMuscleCount; ++m) EXPECT_EQ(Stored().Muscles[static_cast<size_t>(m)].xp, m < 3 ? 33 : 0) << m;
   ASSERT_TRUE(MusclePanel());
   EXPECT_TRUE(MusclePanel()->LastItem == false);
   // The camera flies to the first muscle's marker before the panel shows.
@@ -152,6 +153,25 @@ TEST_F(ResultsTest, TheXpIsSplitInWholeSharesAndStoredAfterTheLastMuscle) {
   const SaveData stored = Stored();
   for (int m = 0; m < kMuscleCount; ++m) EXPECT_EQ(stored.Muscles[static_cast<size_t>(m)].xp, m < 3 ? 33 : 0) << m;
   EXPECT_EQ(Log::CountCaptured("LastItem"), 1);
+}
+
+// A player who leaves while the panels count (they run many seconds) keeps the workout whole:
+// its XP was stored with its coins, diamonds and energy when OK was pressed.
+TEST_F(ResultsTest, LeavingDuringTheXpPanelsKeepsTheWorkoutsXp) {
+  Enter();
+  Open(90, 14, 12, {});
+  ASSERT_TRUE(WaitFor([&] { return Waiting(); }));
+  const SaveData before = Stored();
+  Tap("OK", 0);
+  engine().Advance(MuscleDatas::kCameraSeconds + 2);  // the first panel counts
+  ASSERT_TRUE(MusclePanel());
+  const SaveData stored = Stored();  // what a quit now leaves
+  EXPECT_GT(stored.Money, before.Money);
+  for (int m = 0; m < 3; ++m) EXPECT_EQ(stored.Muscles[static_cast<size_t>(m)].xp, 30) << m;
+  engine().LoadSceneNow("Sziget");  // the game starts again on that save
+  engine().Advance(1);
+  EXPECT_EQ(save().saveData.Muscles[0].xp, 30);
+  EXPECT_EQ(save().saveData.Money, stored.Money);
 }
 
 TEST_F(ResultsTest, AWorkoutWithoutAWorkedMuscleSavesAndReturnsToTheMainScreen) {
@@ -201,7 +221,7 @@ TEST_F(MusclePanelTest, FiftyPlusTwoHundredCountsThroughTwoLevelUpsAndEndsAtLeve
     ASSERT_TRUE(WaitFor([&] { return MusclePanel() && MusclePanel()->TextXPPer->text == s.text; }, 4));
     EXPECT_EQ(MusclePanel()->TextMuscleLevel->text, s.level);
   }
-  EXPECT_EQ(Stored().Muscles[0].xp, 50) << "nothing stored while counting";
+  EXPECT_EQ(Stored().Muscles[0].xp, 250) << "stored before the count";
   RunPanels(2);
   EXPECT_TRUE(MainScreenOpen()) << "the last count ends the panel";
   EXPECT_EQ(save().saveData.Muscles[0].xp, 250);
