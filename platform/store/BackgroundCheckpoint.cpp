@@ -25,11 +25,13 @@ BackgroundCheckpoint::~BackgroundCheckpoint() {
   if (thread_.joinable()) thread_.join();
 }
 
-void BackgroundCheckpoint::Request() {
+void BackgroundCheckpoint::Request(bool urgent) {
   {
     std::lock_guard lock(mu_);
     if (stop_) return;
     wanted_ = true;
+    urgent_ = urgent_ || urgent;
+    lastAsk_ = std::chrono::steady_clock::now();
     if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
   }
   wake_.notify_one();
@@ -55,8 +57,10 @@ void BackgroundCheckpoint::Loop() {
   std::unique_lock lock(mu_);
   while (true) {
     wake_.wait(lock, [this] { return wanted_ || stop_; });
+    while (!stop_ && !urgent_ && std::chrono::steady_clock::now() - lastAsk_ < kQuiet)
+      wake_.wait_until(lock, lastAsk_ + kQuiet, [this] { return stop_ || urgent_; });
     if (stop_) break;
-    wanted_ = false;
+    wanted_ = urgent_ = false;
     lock.unlock();
     const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY)

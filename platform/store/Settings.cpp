@@ -54,6 +54,8 @@ constexpr auto kOpenRetryPause = std::chrono::milliseconds(2);
 // Past this many pages (4 KB each) in the log a write asks the background checkpoint to fold it,
 // so a run that never loads a scene still keeps it bounded.
 constexpr int kCheckpointPages = 16384;
+// Past this many the fold no longer waits for a pause in the writes.
+constexpr int kUrgentPages = 4 * kCheckpointPages;
 constexpr const char* kMemory = ":memory:";
 
 using Value = std::variant<std::string, int, float>;
@@ -447,7 +449,7 @@ struct Settings::Impl {
     if (rc == SQLITE_OK) {
       dirty.clear();
       clearPending = false;
-      if (walPages >= kCheckpointPages && checkpointer) checkpointer->Request();
+      if (walPages >= kCheckpointPages && checkpointer) checkpointer->Request(walPages >= kUrgentPages);
       return true;
     }
     const std::string message = Error(rc);
