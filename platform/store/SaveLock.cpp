@@ -8,6 +8,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -51,7 +52,7 @@ SaveLock::~SaveLock() {
 }
 
 std::string SaveLock::InUseMessage() const {
-  return "the save in " + dataDir_.string() + " is in use by another game; close that game first";
+  return "the save in " + Format::ControlsEscaped(dataDir_.string()) + " is in use by another game; close that game first";
 }
 
 }  // namespace platform
