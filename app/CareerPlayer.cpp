@@ -352,6 +352,8 @@ class Career {
 
   // The target category's trunks: bought (or unlocked early for diamonds), then worn.
   void Clothes(const CareerView& v) {
+    // A purse found short (the dialog said so): train first, come back after.
+    if (Short()) wantClothes_ = false;
     if (!wantClothes_) {
       if (!TapIf(v, "CLOSE")) TapIf(v, "BACK");
       return;
