@@ -1,6 +1,7 @@
 #include "appearance/SwayBone.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/WorldFrame.h"
 
 using platform::GameObject;
 using platform::Vector3;
@@ -17,21 +18,21 @@ void SwayBone::Initialize() {
   MaxDistance = limit * localRestingPos.Length();
 }
 
-void SwayBone::DoUpdate(float step) {
+void SwayBone::DoUpdate(float step, const platform::WorldFrame& parent) {
   GameObject& bone = gameObject();
-  const GameObject* parent = bone.Parent();
-  const Vector3 rest = parent ? parent->TransformPoint(localRestingPos) : localRestingPos;
+  // The world point the bone lands on is read back through its local position, as a reader of
+  // the bone's world position sees it.
+  auto moveTo = [&](Vector3 world) {
+    bone.localPosition = parent.InverseTransformPoint(world);
+    return parent.TransformPoint(bone.localPosition);
+  };
+  const Vector3 rest = parent.TransformPoint(localRestingPos);
   const Vector3 force = (rest - LastWorldPos) * (step * elasticity);
-  if (!OrientOnly) bone.SetPosition(LastWorldPos + force + currentForce);
+  Vector3 at = OrientOnly ? parent.TransformPoint(bone.localPosition) : moveTo(LastWorldPos + force + currentForce);
   // Held on the sphere of MaxDistance around the rest point, on the bone's own side.
-  // Each world position walks the whole parent chain: read once, again only after a move.
-  Vector3 at = bone.Position();
   if (Vector3::Distance(rest, at) > MaxDistance) {
     targetvector = rest - at;
-    if (!OrientOnly) {
-      bone.SetPosition(rest - targetvector.Normalized() * MaxDistance);
-      at = bone.Position();
-    }
+    if (!OrientOnly) at = moveTo(rest - targetvector.Normalized() * MaxDistance);
   }
   currentForce = (currentForce + force) * inertia;
   LastWorldPos = at;

@@ -4,6 +4,10 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
+namespace platform {
+class WorldFrame;
+}
+
 namespace torvaline {
 
 class SwayBone : public platform::Component {
@@ -24,8 +28,8 @@ class SwayBone : public platform::Component {
 
   // Takes the bone's present local pose as its rest pose and clears the force.
   void Initialize();
-  // One spring step of `step` seconds.
-  void DoUpdate(float step);
+  // One spring step of `step` seconds; `parent` is the world frame of the bone's parent.
+  void DoUpdate(float step, const platform::WorldFrame& parent);
 };
 
 }  // namespace torvaline

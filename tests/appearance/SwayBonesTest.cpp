@@ -71,6 +71,24 @@ TEST_F(SwayTest, AChainAtRestStaysPutAndSettlesBackAfterItsParentJumps) {
   ExpectNear(tip->Position(), Rest(tip), 1e-3f, "tip settled");
 }
 
+TEST_F(SwayTest, EveryStepSpringsFromTheTrueRestPointOfAParentThatMovesTurnsAndScales) {
+  MakeChain();
+  top->localScale = {1.5f, 0.8f, 1.2f};
+  Steps(1);
+  SwayBone* swayBone = bone->GetComponent<SwayBone>();
+  SwayBone* swayTip = tip->GetComponent<SwayBone>();
+  for (int i = 0; i < 60; ++i) {
+    top->localPosition = top->localPosition + Vector3{0.01f, 0, 0.02f};
+    top->localRotation = platform::Quaternion::Euler(0, 3.0f * static_cast<float>(i), 2.0f);
+    Steps(1);
+    // The rest point is kept in targetvector after a step; the bone's own walk finds the same.
+    ExpectNear(swayBone->targetvector, Rest(bone), 1e-5f, "the bone's rest point");
+    ExpectNear(swayTip->targetvector, Rest(tip), 1e-5f, "the tip's rest point, under the moved bone");
+    ExpectNear(swayBone->LastWorldPos, bone->Position(), 1e-5f, "where the bone is");
+    ExpectNear(swayTip->LastWorldPos, tip->Position(), 1e-5f, "where the tip is");
+  }
+}
+
 TEST_F(SwayTest, NoRestOffsetHoldsTheBoneOnItsRestPointAndOrientOnlyMovesNothing) {
   MakeChain({0, 0, 0});
   Steps(1);
