@@ -82,20 +82,20 @@ void CareerHands::Move(const ScriptCommand& move) {
 }
 
 bool CareerHands::FollowHints() {
-  std::optional<ScriptCommand> m = HintedMove(engine());
+  std::optional<ScriptCommand> m = hints_.HintedMove(engine());
   if (!m) return false;
   if (pace_.react > 0) {
     Pass(pace_.react);
-    m = HintedMove(engine());
+    m = hints_.HintedMove(engine());
   }
   for (int guard = 0; m && guard < kMaxRow; ++guard) {
     Move(*m);
-    m = HintedMove(engine());
+    m = hints_.HintedMove(engine());
   }
   // The next row shows within a frame at either pace; the lift before it takes a few seconds.
-  for (int i = 0; i < kWatchFrames && !HintedMove(engine()); ++i) {
+  for (int i = 0; i < kWatchFrames && !hints_.HintedMove(engine()); ++i) {
     Pass(HeadlessGame::kFrame);
-    if (i % kLookEvery == kLookEvery - 1 && !HintedMove(engine()) && !MoveGameGoesOn()) break;
+    if (i % kLookEvery == kLookEvery - 1 && !hints_.HintedMove(engine()) && !MoveGameGoesOn()) break;
   }
   return true;
 }

@@ -11,6 +11,7 @@
 #include "app/CareerPlayer.h"
 #include "app/CareerView.h"
 #include "app/HeadlessGame.h"
+#include "app/PlayerHands.h"
 #include "app/ScriptParser.h"
 
 namespace app {
@@ -62,6 +63,7 @@ class CareerHands {
   std::deque<std::string> trail_;
   double pendingWait_ = 0, lastPress_ = 0;
   std::string refused_;
+  HintReader hints_;
 };
 
 }  // namespace app

@@ -42,7 +42,7 @@ std::optional<ScriptCommand> HintReader::HintedMove(platform::Engine& engine) {
   // screen description and looks the texts up again only when the tree has changed.
   if (engine.TreeVersion() != version_ || &engine != engine_) {
     texts_.clear();
-    for (platform::Text* t : engine.FindComponents<platform::Text>(true)) texts_.emplace_back(t);
+    for (platform::Text* t : engine.FindComponents<platform::Text>(false)) texts_.emplace_back(t);
     version_ = engine.TreeVersion();
     engine_ = &engine;
   }
@@ -65,8 +65,6 @@ std::optional<ScriptCommand> HintReader::HintedMove(platform::Engine& engine) {
   }
   return std::nullopt;
 }
-
-std::optional<ScriptCommand> HintedMove(platform::Engine& engine) { return HintReader().HintedMove(engine); }
 
 HandResult PressTalkNext(platform::Engine& engine, bool& talking) {
   constexpr std::string_view kTalkBack = "TalkDarkBackground";

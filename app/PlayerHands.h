@@ -26,18 +26,17 @@ HandResult SwipeHalf(platform::Engine& engine, ScriptSide side, ScriptDirection 
 HandResult TapHalf(platform::Engine& engine, ScriptSide side);
 // The move that a hint on the screen names ("LEFT: SWIPE UP", "RIGHT: TAP") as the swipe or
 // touch a player would make after reading it; none while no hint shows. Read every frame, it
-// keeps the scene's texts until the tree changes.
+// keeps the texts that can show (those of active objects) until the tree changes, which every
+// switch of an object on or off does.
 class HintReader {
  public:
   std::optional<ScriptCommand> HintedMove(platform::Engine& engine);
 
  private:
-  std::vector<platform::Handle<platform::Text>> texts_;  // in the tree's order, inactive ones too
+  std::vector<platform::Handle<platform::Text>> texts_;  // in the tree's order
   uint64_t version_ = 0;
   const platform::Engine* engine_ = nullptr;
 };
-// The same read once, for a caller that keeps no reader.
-std::optional<ScriptCommand> HintedMove(platform::Engine& engine);
 // While a character talks (the talk's dark back covers the screen), presses the NEXT of its
 // bubble; `talking` tells whether a talk was on the screen at all.
 HandResult PressTalkNext(platform::Engine& engine, bool& talking);

@@ -266,14 +266,16 @@ void AddWorkout(Engine& engine, MenuController& hub) {
   }
 
   // The start animation shows the player rig's head camera.
+  // One table (its props are templates, shared) for every avatar.
+  const std::vector<AVMountObject::mountInfo> mounts = MountTable();
   if (GameObject* player = hub.PlayerDCA.get()) {
     if (CameraToHead* head = player->GetComponent<CameraToHead>())
       if (MiniGameStartAnim* start = game->miniGameStartAnimObject.get()) start->HeadCamera = head->HeadCamera;
-    player->AddComponent<AVMountObject>()->mountInfos = MountTable();
+    player->AddComponent<AVMountObject>()->mountInfos = mounts;
   }
   for (const auto& trainer : hub.Trainers)
     if (Character* c = trainer.get())
-      if (GameObject* dca = c->DCA.get()) dca->AddComponent<AVMountObject>()->mountInfos = MountTable();
+      if (GameObject* dca = c->DCA.get()) dca->AddComponent<AVMountObject>()->mountInfos = mounts;
 }
 
 }  // namespace SzigetScene

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/core/Json.h"
@@ -32,9 +33,26 @@ void Assets::SetRoot(const std::filesystem::path& root) {
 
 const std::filesystem::path& Assets::Root() { return RootPath(); }
 
+namespace {
+struct PathHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+// What Exists found, per path: content does not come and go while a game runs, and a scene
+// build asks again and again for the same pictures.
+std::unordered_map<std::string, bool, PathHash, std::equal_to<>>& Found() {
+  static std::unordered_map<std::string, bool, PathHash, std::equal_to<>> found;
+  return found;
+}
+}  // namespace
+
 bool Assets::Exists(std::string_view path) {
+  auto& found = Found();
+  if (auto it = found.find(path); it != found.end()) return it->second;
   std::error_code ec;
-  return std::filesystem::is_regular_file(FileOf(path), ec);
+  const bool exists = std::filesystem::is_regular_file(FileOf(path), ec);
+  found.emplace(std::string(path), exists);
+  return exists;
 }
 
 std::optional<Json> Assets::ReadJson(std::string_view path) {
@@ -87,6 +105,7 @@ void Assets::Remember(const void* asset, const std::string& path) { Paths()[asse
 void Assets::Clear() {
   Cache().clear();
   Paths().clear();
+  Found().clear();
 }
 
 }  // namespace platform

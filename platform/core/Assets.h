@@ -21,6 +21,7 @@ class Assets {
  public:
   static void SetRoot(const std::filesystem::path& root);
   static const std::filesystem::path& Root();
+  // Whether the asset's file is there, as first found while this engine lives (Clear forgets).
   static bool Exists(std::string_view path);
   // The raw JSON of an asset, or nullopt with a log line.
   static std::optional<Json> ReadJson(std::string_view path);
@@ -41,7 +42,7 @@ class Assets {
   // The path an instance was loaded from ("" for one that was not).
   static std::string PathOf(const void* asset);
 
-  // Forgets every shared instance (tests switch asset roots).
+  // Forgets every shared instance and what Exists found (tests switch asset roots).
   static void Clear();
 
  private:

@@ -176,6 +176,22 @@ TEST(Assets, MalformedOrMissingAssetsLogAndYieldAnEmptySharedInstance) {
   Assets::SetRoot(old);
 }
 
+TEST(Assets, WhatExistsIsAskedAfreshOnceTheAssetsAreForgottenOrTheRootMoves) {
+  TempDir tmp("torvaline-assets");
+  const std::filesystem::path& dir = tmp.path();
+  std::filesystem::create_directories(dir / "Data");
+  auto old = Assets::Root();
+  Assets::SetRoot(dir);
+  EXPECT_FALSE(Assets::Exists("Data/Late"));
+  std::ofstream(dir / "Data" / "Late.json") << R"({"Name":"late"})";
+  Assets::Clear();  // as an engine's end does
+  EXPECT_TRUE(Assets::Exists("Data/Late"));
+  EXPECT_TRUE(Assets::Exists("Data/Late")) << "asked again";
+  EXPECT_EQ(Assets::Load<Record>("Data/Late")->Name, "late");
+  Assets::SetRoot(old);
+  EXPECT_FALSE(Assets::Exists("Data/Late")) << "another root, another answer";
+}
+
 TEST(Numbers, RoundingAndFormats) {
   struct Case {
     double v;
