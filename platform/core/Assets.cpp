@@ -1,9 +1,10 @@
 #include "platform/core/Assets.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
 #include <functional>
-#include <sstream>
 
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
@@ -55,17 +56,31 @@ bool Assets::Exists(std::string_view path) {
   return exists;
 }
 
+namespace {
+// The whole file in one buffer (a scene build reads many small ones), or nullopt when it cannot
+// be opened.
+std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::string text;
+  struct stat st {};
+  if (::fstat(::fileno(f), &st) == 0 && st.st_size > 0) text.reserve(static_cast<size_t>(st.st_size));
+  char chunk[1 << 14];
+  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) text.append(chunk, n);
+  std::fclose(f);
+  return text;
+}
+}  // namespace
+
 std::optional<Json> Assets::ReadJson(std::string_view path) {
   auto file = FileOf(path);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = ReadWhole(file);
+  if (!text) {
     Debug::LogError("asset '" + std::string(path) + "': file " + file.string() + " not found");
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
   std::string err;
-  auto j = ParseJson(ss.str(), &err);
+  auto j = ParseJson(*text, &err);
   if (!j) Debug::LogError("asset '" + std::string(path) + "': " + err + " in " + file.string());
   else if (TheReadCheck())
     for (const std::string& problem : TheReadCheck()(path, *j)) Debug::LogError("asset '" + std::string(path) + "': " + problem);
