@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <random>
 #include <sstream>
@@ -221,13 +222,15 @@ std::string ValueChangeFault(const std::string& chapter, const Stored& before, c
 // ---------------------------------------------------------------- one run of the real binary
 
 struct ChildRun {
-  bool killed = false;
+  bool killed = false;  // by the test's kill, not for hanging
+  bool hung = false;    // still playing after kChildSeconds
   int exitCode = -1;
   double seconds = 0;
 };
 
 // Plays `script` on the data folder; kills the game `killAfter` seconds after it starts (none when
-// negative). What it prints goes to `out` and `err`.
+// negative); one that plays on past kChildSeconds is killed as hung. What it prints goes to `out`
+// and `err`.
 ChildRun PlayChapter(const fs::path& script, const fs::path& dataDir, double killAfter, const fs::path& out,
                 const fs::path& err) {
   // Everything the child needs is built before fork: after it, only async-signal-safe calls.
@@ -257,6 +260,7 @@ ChildRun PlayChapter(const fs::path& script, const fs::path& dataDir, double kil
     const Clock::time_point limit = start + std::chrono::seconds(kChildSeconds);
     while (waitpid(pid, &status, WNOHANG) == 0) {
       if (Clock::now() > limit) {
+        r.hung = true;
         ::kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
         break;
@@ -265,7 +269,7 @@ ChildRun PlayChapter(const fs::path& script, const fs::path& dataDir, double kil
     }
   }
   r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  r.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  r.killed = !r.hung && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
 }
@@ -283,8 +287,10 @@ TEST(CareerKill, KilledAtRandomMomentsTheCareerLosesNothingAndReachesItsEnd) {
   }
   const fs::path out = scripts / "out", err = scripts / "err", hub = scripts / "hub.txt";
   std::ofstream(hub) << kHubEntry << "expect \"The Beach\"\n";
-  // How long each chapter runs unkilled: the first pass measures it, the kills fall inside it.
-  std::vector<double> seconds(chapters.size(), 0);
+  // How long each chapter runs unkilled at its fastest: the first pass measures it, the kills fall
+  // inside it. A loaded machine only ever slows a run down, so a kill drawn inside the fastest run
+  // still lands while the game plays; the slowest run would send most kills after its end.
+  std::vector<double> fastest(chapters.size(), std::numeric_limits<double>::infinity());
   std::mt19937 rng(kKillSeed);
   const int wanted = WantedKills();
   int kills = 0, runs = 0, passes = 0;
@@ -300,13 +306,14 @@ TEST(CareerKill, KilledAtRandomMomentsTheCareerLosesNothingAndReachesItsEnd) {
       if (next < 0) break;
       const size_t n = static_cast<size_t>(next);
       const bool kill = passes > 1 && kills < wanted && std::bernoulli_distribution(kKillChance)(rng);
-      const double at = kill ? std::uniform_real_distribution<double>(0, seconds[n])(rng) : -1;
+      const double at = kill ? std::uniform_real_distribution<double>(0, fastest[n])(rng) : -1;
       const ChildRun r = PlayChapter(files[n], data.path(), at, out, err);
       ++runs;
       kills += r.killed;
       const Stored after = ReadStored(data.path());
       const std::string where = "pass " + std::to_string(passes) + ", chapter " + chapters[n].name +
                                 (r.killed ? ", killed after " + std::to_string(at) + " s" : ", unkilled");
+      ASSERT_FALSE(r.hung) << where << ": the game still played after " << kChildSeconds << " s\n" << ReadWhole(err);
       ASSERT_EQ(after.unreadable, "") << where;
       const std::vector<bool> had = before.Owned(), has = after.Owned();
       for (size_t i = 0; i < had.size(); ++i) ASSERT_FALSE(had[i] && !has[i]) << where << ": purchase " << i << " lost";
@@ -314,7 +321,7 @@ TEST(CareerKill, KilledAtRandomMomentsTheCareerLosesNothingAndReachesItsEnd) {
       ate = ate || (chapters[n].name == "food" && after.record.Energy > before.record.Energy);
       if (!r.killed) {
         ASSERT_NE(r.exitCode, -1) << where << ": the game did not end by itself\n" << ReadWhole(err);
-        seconds[n] = std::max(seconds[n], r.seconds);
+        fastest[n] = std::min(fastest[n], r.seconds);
         // A chapter that plays to its end without its mark (a step that showed differently after
         // a restart) may be played again, but not for ever.
         if (NextChapter(chapters, after, ate) == next) {
