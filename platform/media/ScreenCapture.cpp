@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Application.h"
 #include "platform/ui/Canvas.h"
@@ -102,37 +103,136 @@ Vector2 Placement(TextAlignment a) {
   return {0.5f, 0.5f};
 }
 
-void DrawText(std::vector<float>& px, int width, int height, const ScreenQuad& q, float sx, float sy) {
-  const Font* font = Font::Default();
-  const int size = Mathf::RoundToInt(q.fontSize * sy);
-  if (!font || size <= 0) return;
+// A label is outlined when its letters stand out from what lies below them by less than this
+// contrast ratio (luminance, as screen-reading guidelines measure it: 1 for one colour on itself,
+// 21 for white on black), over more than this share of their ink.
+constexpr float kLeastContrast = 3;
+constexpr float kHiddenShare = 0.1f;
+// The outline's width, as a share of the letters' pixel size.
+constexpr float kOutlineShare = 1.0f / 16;
+
+float Luminance(const float* rgb) {
+  float l = 0;
+  constexpr float kWeights[3] = {0.2126f, 0.7152f, 0.0722f};
+  for (int i = 0; i < 3; ++i) {
+    const float c = Mathf::Clamp01(rgb[i]);
+    l += kWeights[i] * (c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f));
+  }
+  return l;
+}
+
+float Contrast(const float* a, const float* b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// A text's letters as they fall on the image: how much of each pixel they cover, over a box of
+// image pixels (rows counting up) with room left around them for an outline.
+struct Ink {
+  int left = 0, bottom = 0, width = 0, height = 0;
+  std::vector<float> cover;
+  float& At(int x, int y) { return cover[static_cast<size_t>(y - bottom) * width + (x - left)]; }
+};
+
+Ink LayOut(const Font& font, const ScreenQuad& q, int size, float sx, float sy, int margin) {
   const Rect b = q.frame.ScreenBounds();
   const float boxLeft = b.x * sx, boxTop = (b.y + b.height) * sy, boxWidth = b.width * sx, boxHeight = b.height * sy;
   std::vector<GlyphLine> lines;
   int total = 0;
-  for (const std::string& l : TextLines(*font, q.text, size, boxWidth)) {
-    lines.push_back(font->Render(l, size));
+  for (const std::string& l : TextLines(font, q.text, size, boxWidth)) {
+    lines.push_back(font.Render(l, size));
     total += lines.back().height;
   }
   const Vector2 place = Placement(q.alignment);
-  const float a = Mathf::Clamp01(q.color.a);
   // Rows count down from the box's top: the image's rows count up from the bottom.
+  std::vector<std::pair<int, int>> corners;  // each line's left column and top row
   float rowTop = boxTop - (boxHeight - static_cast<float>(total)) * place.y;
+  Ink ink;
+  ink.left = ink.bottom = std::numeric_limits<int>::max();
+  int right = std::numeric_limits<int>::min(), top = right;
   for (const GlyphLine& g : lines) {
-    const int left = static_cast<int>(std::lround(boxLeft + (boxWidth - static_cast<float>(g.width)) * place.x));
-    const int top = static_cast<int>(std::lround(rowTop));
-    for (int row = 0; row < g.height; ++row) {
-      const int y = top - 1 - row;
-      if (y < 0 || y >= height) continue;
-      for (int col = 0; col < g.width; ++col) {
-        const int x = left + col;
-        const float cover = g.At(col, row);
-        if (x < 0 || x >= width || cover <= 0) continue;
-        Blend(&px[(static_cast<size_t>(y) * width + x) * 3], q.color, a * cover);
-      }
-    }
+    corners.emplace_back(static_cast<int>(std::lround(boxLeft + (boxWidth - static_cast<float>(g.width)) * place.x)),
+                         static_cast<int>(std::lround(rowTop)));
+    const auto [l, t] = corners.back();
+    ink.left = std::min(ink.left, l);
+    ink.bottom = std::min(ink.bottom, t - g.height);
+    right = std::max(right, l + g.width);
+    top = std::max(top, t);
     rowTop -= static_cast<float>(g.height);
   }
+  ink.left -= margin;
+  ink.bottom -= margin;
+  ink.width = right + margin - ink.left;
+  ink.height = top + margin - ink.bottom;
+  ink.cover.assign(static_cast<size_t>(std::max(0, ink.width)) * std::max(0, ink.height), 0.0f);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const GlyphLine& g = lines[i];
+    const auto [l, t] = corners[i];
+    for (int row = 0; row < g.height; ++row)
+      for (int col = 0; col < g.width; ++col) ink.At(l + col, t - 1 - row) = g.At(col, row);
+  }
+  return ink;
+}
+
+// Paints `ink` in `c` at alpha `a` where it falls on the image.
+void Paint(std::vector<float>& px, int width, int height, Ink& ink, Color c, float a) {
+  for (int y = std::max(0, ink.bottom); y < std::min(height, ink.bottom + ink.height); ++y)
+    for (int x = std::max(0, ink.left); x < std::min(width, ink.left + ink.width); ++x)
+      if (const float cover = ink.At(x, y); cover > 0)
+        Blend(&px[(static_cast<size_t>(y) * width + x) * 3], c, a * cover);
+}
+
+// The share of the letters' ink that would stand out from what lies below it by too little.
+float HiddenShare(const std::vector<float>& px, int width, int height, Ink& ink, Color c, float a) {
+  float all = 0, hidden = 0;
+  for (int y = std::max(0, ink.bottom); y < std::min(height, ink.bottom + ink.height); ++y)
+    for (int x = std::max(0, ink.left); x < std::min(width, ink.left + ink.width); ++x) {
+      const float cover = ink.At(x, y);
+      if (cover <= 0) continue;
+      const float* below = &px[(static_cast<size_t>(y) * width + x) * 3];
+      float letter[3] = {below[0], below[1], below[2]};
+      Blend(letter, c, a);
+      all += cover;
+      if (Contrast(letter, below) < kLeastContrast) hidden += cover;
+    }
+  return all > 0 ? hidden / all : 0;
+}
+
+// The letters grown by `radius` pixels all round: each pixel takes the most ink within reach.
+Ink Outline(Ink& ink, int radius) {
+  Ink out = ink;
+  std::fill(out.cover.begin(), out.cover.end(), 0.0f);
+  for (int y = ink.bottom + radius; y < ink.bottom + ink.height - radius; ++y)
+    for (int x = ink.left + radius; x < ink.left + ink.width - radius; ++x) {
+      const float cover = ink.At(x, y);
+      if (cover <= 0) continue;
+      for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+          if (dx * dx + dy * dy <= radius * radius) {
+            float& o = out.At(x + dx, y + dy);
+            o = std::max(o, cover);
+          }
+    }
+  return out;
+}
+
+// A text in its colour; where its letters would melt into what lies below them (a white label
+// on a white button), they get an outline in black or white, whichever stands out from them more.
+void DrawText(std::vector<float>& px, int width, int height, const ScreenQuad& q, float sx, float sy) {
+  const Font* font = Font::Default();
+  const int size = Mathf::RoundToInt(q.fontSize * sy);
+  if (!font || size <= 0) return;
+  const int radius = std::max(1, Mathf::RoundToInt(static_cast<float>(size) * kOutlineShare));
+  Ink ink = LayOut(*font, q, size, sx, sy, radius);
+  if (ink.width <= 0 || ink.height <= 0) return;
+  const float a = Mathf::Clamp01(q.color.a);
+  if (HiddenShare(px, width, height, ink, q.color, a) > kHiddenShare) {
+    const float letter[3] = {q.color.r, q.color.g, q.color.b}, black[3] = {0, 0, 0}, white[3] = {1, 1, 1};
+    const Color edge = Contrast(letter, black) >= Contrast(letter, white) ? Color::Black() : Color(1, 1, 1);
+    Ink outline = Outline(ink, radius);
+    Paint(px, width, height, outline, edge, a);
+  }
+  Paint(px, width, height, ink, q.color, a);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 // what lies below; a filled image paints only its filled part. Every active, enabled text is
 // drawn in its place in that order with the game's font (platform/media/Font.h): its colour (a
 // gradient's top colour), its size, its alignment in its rectangle, broken into lines at spaces
-// where it is wider than the rectangle. The screen starts black. The interface is laid out on
+// where it is wider than the rectangle; letters that would melt into what lies below them (a
+// white label on a white button) are outlined in black or white. The screen starts black. The interface is laid out on
 // the reference screen and scaled to the image size.
 #include <string>
 #include <vector>

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
+#include "PixelContrast.h"
 #include "ShopsFixture.h"
 #include "TempDir.h"
 #include "platform/avatar/Avatar.h"
@@ -39,6 +41,16 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Calls `f` with each pixel of `picture` (of the whole screen) inside `box`, in reference-screen
+// pixels.
+template <class F>
+void ForEachPixelIn(const platform::Texture2D& picture, platform::Rect box, F f) {
+  const float scale = static_cast<float>(picture.width()) / Application::kReferenceWidth;
+  for (int y = static_cast<int>(box.y * scale); y < static_cast<int>((box.y + box.height) * scale); ++y)
+    for (int x = static_cast<int>(box.x * scale); x < static_cast<int>((box.x + box.width) * scale); ++x)
+      f(picture.GetPixel(x, y));
+}
+
 class PoseScreenTest : public ShopsFixture {
  protected:
   // The pose screen without the trainer's introduction.
@@ -54,6 +66,15 @@ class PoseScreenTest : public ShopsFixture {
     Enter({.level = 12});
     OpenPoses();
     engine().Advance(1.1);
+  }
+  // Taps SHARE as the first share: `before` gets what the screen showed, and the picture it sent
+  // comes back (none when it sent other than one).
+  std::optional<platform::Texture2D> ShareOnce(platform::ScreenModel& before) {
+    before = platform::DescribeScreen(engine());
+    Tap("SHARE", 0);
+    engine().Step(1.0f / 60);
+    if (platform::Share::Requests().size() != 1u) return std::nullopt;
+    return platform::Texture2D::DecodePNG(ReadBytes(platform::Share::Requests()[0].file));
   }
   menuShare* Poses() {
     GameObject* g = hub().share.get();
@@ -343,24 +364,17 @@ TEST_F(PoseScreenTest, AShareSendsTheScreenAsTorvalinePngWithThePlayerLevel) {
 // over it, drawn in letters (neither black nor one filled block where each text stands).
 TEST_F(PoseScreenTest, TheSharedPictureShowsThePoseNameTheTitleAndTheLevelInLetters) {
   TempDir cache("torvaline-share-letters");
-  Application::SetTemporaryCachePath(cache.path());
-  platform::Share::ClearRequests();
-  Enter({.level = 12});
-  OpenPoses();
-  engine().Advance(1.1);
-  const platform::ScreenModel before = platform::DescribeScreen(engine());
-  Tap("SHARE", 0);
-  engine().Step(1.0f / 60);
-  ASSERT_EQ(platform::Share::Requests().size(), 1u);
-  auto png = platform::Texture2D::DecodePNG(ReadBytes(platform::Share::Requests()[0].file));
+  OpenPosesSharingTo(cache);
+  platform::ScreenModel before;
+  const std::optional<platform::Texture2D> png = ShareOnce(before);
   ASSERT_TRUE(png);
-  const float scale = static_cast<float>(png->width()) / Application::kReferenceWidth;
   // The share of lit pixels in a reference-screen box.
   auto litShare = [&](platform::Rect box) {
     int lit = 0, all = 0;
-    for (int y = static_cast<int>(box.y * scale); y < static_cast<int>((box.y + box.height) * scale); ++y)
-      for (int x = static_cast<int>(box.x * scale); x < static_cast<int>((box.x + box.width) * scale); ++x, ++all)
-        lit += png->GetPixel(x, y) != platform::Rgb24{} ? 1 : 0;
+    ForEachPixelIn(*png, box, [&](platform::Rgb24 p) {
+      lit += p != platform::Rgb24{} ? 1 : 0;
+      ++all;
+    });
     return all ? static_cast<float>(lit) / static_cast<float>(all) : 0.0f;
   };
   const platform::ScreenItem* name = nullptr;
@@ -375,6 +389,37 @@ TEST_F(PoseScreenTest, TheSharedPictureShowsThePoseNameTheTitleAndTheLevelInLett
     EXPECT_LT(share, 0.7f) << what << ": letters, not a filled block";
   }
   EXPECT_FALSE(engine().FindObject("ShareCaption", true)) << "the caption is only in the picture";
+  Application::SetTemporaryCachePath({});
+}
+
+// The picture's buttons are white with white labels, as on the screen: each label stands out
+// from its button there (outlined), in letters, and the button keeps its colour round it.
+TEST_F(PoseScreenTest, EveryButtonInTheSharedPictureShowsItsLabel) {
+  TempDir cache("torvaline-share-buttons");
+  OpenPosesSharingTo(cache);
+  platform::ScreenModel before;
+  const std::optional<platform::Texture2D> png = ShareOnce(before);
+  ASSERT_TRUE(png);
+  std::vector<std::string> seen;
+  const auto pose = std::find_if(before.layers.begin(), before.layers.end(),
+                                 [](const platform::ScreenLayer& l) { return l.canvas == "MainCanvas"; });
+  ASSERT_NE(pose, before.layers.end()) << Screen();
+  for (const platform::ScreenItem& c : pose->items) {  // the HUD is not in the picture, nor SHARE
+    if (!c.IsControl() || !c.visible || c.label == "SHARE") continue;
+    seen.push_back(c.label);
+    constexpr float kInset = 3;  // the button's own colour, clear of its edge and its label
+    platform::Rgb24 button;
+    ForEachPixelIn(*png, {c.rect.x + kInset, c.rect.y + kInset, 1, 1}, [&](platform::Rgb24 p) { button = p; });
+    int standOut = 0, all = 0;
+    ForEachPixelIn(*png, c.rect, [&](platform::Rgb24 p) {
+      standOut += ContrastOf(p, button) >= kReadableContrast;
+      ++all;
+    });
+    EXPECT_GT(standOut, all / 200) << c.label << ": its letters stand out from its button";
+    EXPECT_LT(standOut, all / 2) << c.label << ": letters, not a block";
+  }
+  EXPECT_THAT(seen, testing::IsSupersetOf({"<", ">"})) << Screen();
+  EXPECT_EQ(seen.size(), 3u) << "and PRACTISE or UNLOCK FOR n\n" << Screen();
   Application::SetTemporaryCachePath({});
 }
 

@@ -11,6 +11,7 @@
 #include "platform/media/Font.h"
 #include "platform/media/ScreenCapture.h"
 #include "platform/media/Texture2D.h"
+#include "tests/PixelContrast.h"
 #include "tests/TempDir.h"
 
 using platform::CanvasGroup;
@@ -188,6 +189,56 @@ TEST(CaptureTest, TextsAreDrawnWithTheFontInTheirColourSizeAndPlace) {
   EXPECT_EQ(LitIn(shot, {1100, 500, 600, 200}).count, 0) << "a switched-off text is not drawn";
   // Between the texts the screen stays black.
   EXPECT_EQ(LitIn(shot, {0, 450, 1920, 300}).count, 0);
+}
+
+// A button's label in the picture is readable on its button: inside the button, letters (or
+// their outline) stand out from the button's colour as a reader needs, in letter shapes, not as a
+// block, and the label keeps its own colour. A label that already stands out gets no outline.
+TEST(CaptureTest, EveryButtonsLabelStandsOutFromItsButton) {
+  ASSERT_NE(platform::Font::Default(), nullptr) << "scripts/setup installs fonts-dejavu-core";
+  struct Case {
+    const char* what;
+    Color button, label;
+    bool outlined;  // and in black (light letters) or white (dark ones)
+  };
+  const Case cases[] = {
+      {"white on white", Color(1, 1, 1), Color(1, 1, 1), true},
+      {"yellow on white", Color(1, 1, 1), Color(1, 0.9f, 0.2f), true},
+      {"white on light grey", Color(0.8f, 0.8f, 0.8f), Color(1, 1, 1), true},
+      {"black on black", Color(0, 0, 0), Color(0, 0, 0), true},
+      {"dark blue on black", Color(0, 0, 0), Color(0.1f, 0.1f, 0.3f), true},
+      {"white on dark blue: stands out already", Color(0.1f, 0.1f, 0.4f), Color(1, 1, 1), false},
+      {"black on yellow: stands out already", Color(1, 0.85f, 0.1f), Color(0, 0, 0), false},
+  };
+  const platform::Rect box{660, 460, 600, 160};  // the button, reference-screen pixels
+  for (const Case& c : cases) {
+    UiTestScene scene;
+    GameObject* canvas = scene.AddCanvas("Front", 0);
+    platform::Button* button = scene.AddButton(*canvas, "PRACTISE", {0, 0}, {box.width, box.height});
+    button->gameObject().GetComponent<Image>()->color = c.button;
+    auto* label = button->gameObject().GetComponentInChildren<platform::Text>();
+    label->color = c.label;
+    label->fontSize = 60;
+    scene.engine.Step(1.0f / 60.0f);
+    const Texture2D shot = ScreenCapture::CaptureScreenshot(scene.engine, 1920, 1080);
+    const Rgb24 back = Rgb24::From(c.button), ink = Rgb24::From(c.label);
+    const Rgb24 edge = ContrastOf(ink, kBlack) >= ContrastOf(ink, {255, 255, 255}) ? kBlack : Rgb24{255, 255, 255};
+    int standOut = 0, inkPixels = 0, edgePixels = 0;
+    const int all = static_cast<int>(box.width * box.height);
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
+      for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+        const Rgb24 p = shot.GetPixel(x, y);
+        standOut += ContrastOf(p, back) >= kReadableContrast;
+        inkPixels += p == ink;
+        edgePixels += p == edge && edge != back;
+      }
+    EXPECT_GT(standOut, all / 50) << c.what << ": the letters stand out";
+    EXPECT_LT(standOut, all / 2) << c.what << ": letters, not a block";
+    EXPECT_GT(inkPixels, all / 100) << c.what << ": the label keeps its colour";
+    EXPECT_EQ(edgePixels > 0, c.outlined) << c.what;
+    // The button round the label keeps its colour.
+    EXPECT_EQ(shot.GetPixel(static_cast<int>(box.x) + 4, static_cast<int>(box.y) + 4), back) << c.what;
+  }
 }
 
 TEST(CaptureTest, PngFileIsReplacedAndBrokenBytesAreRefused) {
