@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/CareerContest.h"
 #include "app/CareerGoal.h"
 #include "app/CareerHands.h"
 #include "app/CareerView.h"
@@ -29,18 +30,15 @@ using platform::ScreenModel;
 namespace Format = platform::Format;
 
 constexpr float kFrame = HeadlessGame::kFrame;
-constexpr double kLook = 0.25;               // between two looks at a screen that asks nothing
 constexpr double kStuckSeconds = 240;        // only waiting, with nothing pressed, this long
 constexpr double kNoProgressSeconds = 3600;  // no workout, pose, purchase or entry this long
 constexpr double kFaultCheckSeconds = 10;    // the save is read for faults this often
-constexpr double kRoundReplaySeconds = 8;    // a row of tiles that stays after its moves: again
 constexpr int kMaxWalk = 12;                 // presses of < > or NEXT before giving up on a search
 
 constexpr const char* kPresets[] = {"CLASSIC", "BRIAN", "CHRISTOPHER", "DAMIEN", "MIKE", "JIN",
                                     "MATT",    "RAJ",   "RAY",         "RYU",    "TREY", "TYLER"};
 constexpr const char* kNames[] = {"Marcus", "Zoli", "Ada", "Bence", "Kai", "Leo", "Noor", "Sam"};
-// The categories as the map names them, and the trunks the clothes store sells for each.
-constexpr const char* kCategories[] = {"MEN'S PHYSIQUE", "CLASSIC PHYSIQUE", "BODYBUILDING"};
+// The trunks the clothes store sells for each category, in the map's order.
 constexpr const char* kTrunks[] = {"SWIM SHORTS", "PHYSIQUE TRUNKS", "POSING TRUNKS"};
 constexpr const char* kSupplements[] = {"ENERGY", "FATBURNER", "PROTEIN"};
 constexpr const char* kPlaces[] = {"The Beach", "Outside Gym", "Inside Gym"};
@@ -54,10 +52,16 @@ int TraceLevel() {
 class Career {
  public:
   explicit Career(const CareerOptions& o)
-      : o_(o), game_(o.dataDir, o.startUtcTicks), hands_(game_, o.pace, TraceLevel()) {
+      : o_(o),
+        game_(o.dataDir, o.startUtcTicks),
+        hands_(game_, o.pace, TraceLevel()),
+        contest_(hands_, goal_, report_, [this](const std::string& what) { Milestone(what); }) {
     report_.options = o;
     name_ = kNames[o.seed % std::size(kNames)];
   }
+  // The contest calls back into this object.
+  Career(const Career&) = delete;
+  Career& operator=(const Career&) = delete;
 
   CareerReport Run() {
     std::error_code ec;
@@ -136,52 +140,12 @@ class Career {
       Fail("no workout, purchase, pose or entry in " + Format::General(kNoProgressSeconds) + " s");
   }
 
-  // ------------------------------------------------------------ move games
-
-  std::string TileKey(const CareerView& v) {
-    std::string key;
-    for (const ScreenItem* t : v.Tiles()) key += t->sprite + "|";
-    return key;
-  }
-
-  // The pose screen's practice: the first round shows every move, which the player remembers.
-  bool PlayPractice(const CareerView& v) {
-    if (!v.Shows("REPEAT THE MOVES")) return false;
-    const auto tiles = v.Tiles();
-    if (tiles.empty()) {
-      Pass(kLook);
-      return true;
-    }
-    std::vector<ScriptCommand> shown;
-    for (const ScreenItem* t : tiles)
-      if (auto m = MoveOfTile(t->sprite)) shown.push_back(*m);
-    if (shown.size() == tiles.size()) goal_.Remember(practising_, shown);
-    const std::string key = TileKey(v);
-    if (key == playedKey_ && game_.Elapsed() - playedAt_ < kRoundReplaySeconds) {
-      Pass(kLook);
-      return true;
-    }
-    const std::vector<ScriptCommand>* known = goal_.MovesOf(practising_);
-    if (!known) {
-      Pass(kLook);
-      return true;
-    }
-    PlayFromMemory(*known);
-    playedKey_ = key;
-    playedAt_ = game_.Elapsed();
-    return true;
-  }
-  void PlayFromMemory(const std::vector<ScriptCommand>& moves) {
-    Pass(hands_.pace().react);
-    for (const ScriptCommand& m : moves) hands_.Move(m);
-  }
-
   // ------------------------------------------------------------ dialogs every screen shares
 
   bool AnswerDialogs(const CareerView& v) {
     if (v.Shows("LIKE THE GAME?")) return TapIf(v, "NO");
     if (v.Shows("LEVEL UP!")) {
-      Pass(kLook);
+      Pass(kLookAgain);
       return true;
     }
     if (const ScreenItem* collect = v.Pressable("COLLECT")) {
@@ -231,17 +195,17 @@ class Career {
         return;
       }
       if (talking) {
-        Pass(kLook + (game_.Elapsed() - before));
+        Pass(kLookAgain + (game_.Elapsed() - before));
         return;
       }
     }
-    if (v.scene != "Map" && v.scene != "Stadium") leaving_ = false;
+    if (v.scene != "Map" && v.scene != "Stadium") contest_.OffTheMap();
     if (v.scene == "Stage") Milestone("athlete created");
     if (v.scene == "Main") return Creator(v);
     if (v.scene == "Sziget") return Hub(v);
-    if (v.scene == "Map") return Map(v);
-    if (v.scene == "Stadium") return Stadium(v);
-    Pass(kLook);
+    if (v.scene == "Map") return contest_.Map(v, wornCategory_ == goal_.category());
+    if (v.scene == "Stadium") return contest_.Stadium(v);
+    Pass(kLookAgain);
   }
 
   void Creator(const CareerView& v) {
@@ -257,22 +221,22 @@ class Career {
       if (!v.Pressable("NameField")) offerOpen_ = false;
       return;
     }
-    Pass(kLook);
+    Pass(kLookAgain);
   }
 
   void Hub(const CareerView& v) {
     if (TapIf(v, "TAP TO START")) return;
     if (v.Shows("WORKOUT DONE")) return Results(v);
     if (v.Shows("POSE LEARNED!!!")) {
-      goal_.Learned(practising_);
+      contest_.Learned();
       Progressed();
-      Pass(kLook);
+      Pass(kLookAgain);
       return;
     }
     const std::string title = v.Title();
     if (title == "POSING") return Poses(v);
     if (v.Shows("REPEAT THE MOVES")) {
-      PlayPractice(v);
+      contest_.PlayPractice(v);
       return;
     }
     if (title == "Street Food") return Food(v);
@@ -288,7 +252,7 @@ class Career {
     if (!title.empty() && std::find(std::begin(kPlaces), std::end(kPlaces), title) == std::end(kPlaces) &&
         !v.Pressable("START") && TapIf(v, "BACK"))
       return;
-    Pass(kLook);
+    Pass(kLookAgain);
   }
 
   const ScreenItem* PickSupplement(const CareerView& v) {
@@ -419,12 +383,11 @@ class Career {
       return;
     }
     if (const ScreenItem* practise = v.Pressable("PRACTISE")) {
-      practising_ = *wanted;
-      playedKey_.clear();
+      contest_.Practise(*wanted);
       Tap(*practise);
       return;
     }
-    Pass(kLook);
+    Pass(kLookAgain);
   }
 
   void Selector(const CareerView& v) {
@@ -497,121 +460,6 @@ class Career {
     TapIf(v, "OK");
   }
 
-  // ------------------------------------------------------------ the map
-
-  void Map(const CareerView& v) {
-    if (v.Shows("WEIGH-IN")) {
-      if (TapIf(v, "START")) {
-        ++report_.entries;
-        Milestone("first competition entered");
-      }
-      return;
-    }
-    const auto ready = [&] {
-      return goal_.Target() && goal_.PosesKnown() && !goal_.PoseToLearn() && wornCategory_ == goal_.category();
-    };
-    if (v.Shows("CHOOSE YOUR CATEGORY")) {
-      if (ready()) {
-        TapIf(v, kCategories[goal_.category()]);  // once the panel has opened
-        return;
-      }
-      leaving_ = true;
-      TapIf(v, "BACK");
-      return;
-    }
-    if (const ScreenItem* poses = v.TextStarting("POSES:")) {
-      goal_.ReadPoses(poses->label);  // the lines joined by spaces
-      if (ready()) {
-        TapIf(v, "NEXT");
-        return;
-      }
-      leaving_ = true;
-      TapIf(v, "BACK");
-      return;
-    }
-    if (v.Shows("COMPETITION RULES")) {
-      TapIf(v, leaving_ ? "BACK" : "NEXT");  // NEXT once the panel has opened
-      return;
-    }
-    // The world: its region, unless the player is on the way home.
-    if (v.model.FindControl("NORTH AMERICA")) {
-      if (const ScreenItem* region = v.Pressable("NORTH AMERICA"); region && !leaving_) Tap(*region);
-      else if (leaving_) TapIf(v, "BACK");
-      return;
-    }
-    // The region's pins: the cities, playable ones interactable.
-    bool cities = false, open = false;
-    for (const ScreenItem* c : v.items) {
-      if (!c->IsControl() || c->label == "BACK" || c->label.starts_with("Pin") || c->label == "NEXT") continue;
-      if (!c->visible) continue;
-      cities = true;
-      goal_.SeeCity(c->label, c->pressable);
-      open = open || c->pressable;
-    }
-    if (!cities || !open) return;  // the map still zooms in
-    if (!leaving_) {
-      if (goal_.Choose())
-        if (const ScreenItem* pin = v.Pressable(goal_.Target()->city)) {
-          Tap(*pin);
-          return;
-        }
-      leaving_ = true;
-    }
-    TapIf(v, "BACK");
-  }
-
-  // ------------------------------------------------------------ the contest
-
-  void Stadium(const CareerView& v) {
-    for (const char* place : {"1st Place", "2nd Place", "3rd Place", "4th Place"}) {
-      if (!v.Shows(place)) continue;
-      if (!v.Pressable("OK")) {
-        Pass(kLook);
-        return;
-      }
-      const int stars = place[0] == '1' ? 3 : place[0] == '2' ? 2 : place[0] == '3' ? 1 : 0;
-      if (goal_.Placed(stars)) Milestone("won " + goal_.Target()->city);
-      leaving_ = true;
-      TapIf(v, "OK");
-      return;
-    }
-    const auto tiles = v.Tiles();
-    const ScreenItem* count = v.TextStarting("POSE ");
-    if (tiles.empty() || !count) {
-      Pass(kLook);
-      return;
-    }
-    // The pose's name is the contest canvas's first text, above its count.
-    std::string pose;
-    for (const ScreenItem* i : v.Layer("ContestCanvas"))
-      if (i->kind == ScreenItemKind::Text) {
-        pose = i->text;
-        break;
-      }
-    // Each pose of each entry once (again if its tiles stay long after the moves).
-    const std::string key = std::to_string(report_.entries) + " " + count->text + " " + pose;
-    if (contestKey_ == key && game_.Elapsed() - playedAt_ < kRoundReplaySeconds) {
-      Pass(kLook);
-      return;
-    }
-    contestKey_ = key;
-    playedAt_ = game_.Elapsed();
-    const std::vector<ScriptCommand>* known = goal_.MovesOf(pose);
-    if (!known) {
-      // Never practised: a guess on each tile's half.
-      std::vector<ScriptCommand> guess;
-      for (const ScreenItem* t : tiles) {
-        ScriptCommand c;
-        c.verb = ScriptVerb::Touch;
-        c.side = t->sprite.find("Right") != std::string::npos ? ScriptSide::Right : ScriptSide::Left;
-        guess.push_back(c);
-      }
-      PlayFromMemory(guess);
-      return;
-    }
-    PlayFromMemory(*known);
-  }
-
   CareerOptions o_;
   HeadlessGame game_;
   CareerHands hands_;
@@ -622,15 +470,13 @@ class Career {
   std::string name_;
   double lastProgress_ = 0, lastCheck_ = 0;
 
-  // What the player knows and wants.
+  // What the player knows and wants; the practice, the map and the contest.
   CareerGoal goal_;
+  CareerContest contest_;
   int wornCategory_ = 0;  // the category whose trunks are worn; -1 when the map said they are wrong
   bool offerOpen_ = false, hungry_ = false, wantFood_ = false, wantClothes_ = false;
-  bool leaving_ = false;  // leaving_: the map, on the way home
   int shortUntil_ = 0;  // trains while fewer workouts are done: a purse or a level was short
   int selectorSteps_ = 0, nexts_ = 0, hardest_ = 0, slotsFilled_ = 0, walk_ = 0;
-  std::string practising_, playedKey_, contestKey_;
-  double playedAt_ = -100;
 };
 
 }  // namespace

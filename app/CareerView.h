@@ -13,6 +13,9 @@
 
 namespace app {
 
+// The career player's pause between two looks at a screen that asks nothing of it.
+constexpr double kLookAgain = 0.25;
+
 struct CareerView {
   platform::ScreenModel model;
   std::vector<const platform::ScreenItem*> items;
