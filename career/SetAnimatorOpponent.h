@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TreeCache.h"
 
 namespace platform {
 class Animator;
@@ -26,7 +27,9 @@ class SetAnimatorOpponent : public platform::Component {
   float GetAnimationTime(const std::string& _animationName, float _animSpeed);
 
  private:
-  platform::Animator* Own() const;
+  // The avatar's animator, set every frame of a pose: found again only when the tree changes.
+  platform::Animator* Own();
+  platform::TreeCache<platform::Animator> animator_;
 };
 
 }  // namespace torvaline

@@ -21,6 +21,8 @@ using platform::Image;
 namespace torvaline {
 
 namespace {
+const platform::AnimatorId kStartState{MiniGameStartAnim::kStateName};  // watched every frame
+
 SetAnimator* Service() {
   Hub* hub = Hub::Live();
   return hub ? hub->SetAnimatorObject.get() : nullptr;
@@ -53,7 +55,7 @@ void MiniGameStartAnim::StartEdzesAnim() {
 void MiniGameStartAnim::Update() {
   if (!isStartAnim) return;
   Animator* a = anim.get();
-  if (!a || !a->IsInState(kStateName)) {
+  if (!a || !a->IsInState(kStartState)) {
     if (a && !entered_ && framesWaiting_ < kEnterGraceFrames) {
       ++framesWaiting_;  // the animator takes "AnimNum" and "StartAnimSkip" at its next update
       return;

@@ -3,6 +3,7 @@
 #include "platform/media/Animator.h"
 #include "platform/avatar/Avatar.h"
 #include "progress/LoadSave.h"
+#include "training/AvatarParameters.h"
 
 using platform::Animator;
 using platform::Avatar;
@@ -23,35 +24,35 @@ bool HasOwner() { return static_cast<bool>(LoadSave::instance); }
 }  // namespace
 
 void SetAnimator::SetSpeed(float v) {
-  if (Animator* a = PlayerAnimator()) a->SetFloat("Speed", v);
+  if (Animator* a = PlayerAnimator()) a->SetFloat(AvatarParameters::Speed, v);
 }
 
 void SetAnimator::SetNumber(int v) {
   if (!HasOwner()) return;
-  if (Animator* a = PlayerAnimator()) a->SetInteger("AnimNum", v);
+  if (Animator* a = PlayerAnimator()) a->SetInteger(AvatarParameters::AnimNum, v);
 }
 
 void SetAnimator::SetAnimationNumber() {
   animationNumber = animationNumber == 0 ? 1 : 0;
-  if (Animator* a = PlayerAnimator()) a->SetInteger("AnimNum", animationNumber);
+  if (Animator* a = PlayerAnimator()) a->SetInteger(AvatarParameters::AnimNum, animationNumber);
 }
 
 void SetAnimator::SetPoseSpeed(float v) {
   if (!HasOwner()) return;
-  if (Animator* a = PlayerAnimator()) a->SetFloat("PoseSpeed", v);
+  if (Animator* a = PlayerAnimator()) a->SetFloat(AvatarParameters::PoseSpeed, v);
 }
 
 void SetAnimator::SetInMenu(bool v) {
   if (!HasOwner()) return;
-  if (Animator* a = PlayerAnimator()) a->SetBool("inMenu", v);
+  if (Animator* a = PlayerAnimator()) a->SetBool(AvatarParameters::InMenu, v);
 }
 
 void SetAnimator::SetNormalizedTime(float v) {
-  if (Animator* a = PlayerAnimator()) a->SetFloat("NormalizedTime", v);
+  if (Animator* a = PlayerAnimator()) a->SetFloat(AvatarParameters::NormalizedTime, v);
 }
 
 void SetAnimator::SetStartAnimSkip(bool v) {
-  if (Animator* a = PlayerAnimator()) a->SetBool("StartAnimSkip", v);
+  if (Animator* a = PlayerAnimator()) a->SetBool(AvatarParameters::StartAnimSkip, v);
 }
 
 float SetAnimator::GetAnimationTime(const std::string& _animationName, float _animSpeed) {

@@ -20,6 +20,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   reported_.clear();
   state_ = -1;
   time_ = 0;
+  entered_ = true;
+  changed_ = 0;
   if (const AnimatorGraph* g = Graph()) {
     for (const auto& p : g->params) values_.push_back(p.defaultValue);
     if (IsActiveAndEnabled()) Enter(g->defaultState, 0);
@@ -28,44 +30,62 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::LoadController(std::string_view path) { SetController(Assets::Load<AnimatorController>(path)); }
 
-int Animator::Param(std::string_view name, std::initializer_list<AnimatorParameterType> types) const {
+int Animator::Param(std::string_view name, Types types) const {
   const AnimatorGraph* g = Graph();
-  int i = g ? g->FindParam(name) : -1;
+  return Checked(g ? g->FindParam(name) : -1, name, types);
+}
+
+int Animator::Param(AnimatorId id, Types types) const {
+  const AnimatorGraph* g = Graph();
+  const int i = g ? g->ParamOf(id) : -1;
   if (i >= 0 && std::find(types.begin(), types.end(), g->params[i].type) != types.end()) return i;
-  if (reported_.insert(std::string(name)).second) {
+  return Checked(i, id.name(), types);
+}
+
+int Animator::Checked(int i, std::string_view name, Types types) const {
+  const AnimatorGraph* g = Graph();
+  if (i >= 0 && std::find(types.begin(), types.end(), g->params[i].type) != types.end()) return i;
+  if (!reported_.contains(name)) {
+    reported_.emplace(name);
     std::string what = i < 0 ? "has no parameter '" : "has no parameter of that type named '";
     Debug::LogError("Animator on '" + gameObject().name + "': the controller " + what + std::string(name) + "'");
   }
   return -1;
 }
 
-void Animator::Set(std::string_view name, std::initializer_list<AnimatorParameterType> types, double value) {
-  int i = Param(name, types);
+void Animator::SetAt(int i, double value) {
   if (i >= 0 && values_[i] != value) {
     values_[i] = value;
-    changed_ = true;
+    changed_ |= AnimatorGraph::ReadBit(i);
   }
 }
 
-double Animator::Get(std::string_view name, std::initializer_list<AnimatorParameterType> types) const {
-  int i = Param(name, types);
-  return i >= 0 ? values_[i] : 0;
-}
+namespace {
+constexpr std::initializer_list<AnimatorParameterType> kInt = {AnimatorParameterType::Int};
+constexpr std::initializer_list<AnimatorParameterType> kFloat = {AnimatorParameterType::Float};
+constexpr std::initializer_list<AnimatorParameterType> kBool = {AnimatorParameterType::Bool};
+constexpr std::initializer_list<AnimatorParameterType> kTrigger = {AnimatorParameterType::Trigger};
+constexpr std::initializer_list<AnimatorParameterType> kFlag = {AnimatorParameterType::Bool,
+                                                                 AnimatorParameterType::Trigger};
+}  // namespace
 
-void Animator::SetInteger(std::string_view name, int value) { Set(name, {AnimatorParameterType::Int}, value); }
-void Animator::SetFloat(std::string_view name, float value) { Set(name, {AnimatorParameterType::Float}, value); }
-void Animator::SetBool(std::string_view name, bool value) { Set(name, {AnimatorParameterType::Bool}, value ? 1 : 0); }
-void Animator::SetTrigger(std::string_view name) { Set(name, {AnimatorParameterType::Trigger}, 1); }
-void Animator::ResetTrigger(std::string_view name) { Set(name, {AnimatorParameterType::Trigger}, 0); }
-int Animator::GetInteger(std::string_view name) const {
-  return static_cast<int>(Get(name, {AnimatorParameterType::Int}));
-}
-float Animator::GetFloat(std::string_view name) const {
-  return static_cast<float>(Get(name, {AnimatorParameterType::Float}));
-}
-bool Animator::GetBool(std::string_view name) const {
-  return Get(name, {AnimatorParameterType::Bool, AnimatorParameterType::Trigger}) != 0;
-}
+void Animator::SetInteger(std::string_view name, int value) { SetAt(Param(name, kInt), value); }
+void Animator::SetFloat(std::string_view name, float value) { SetAt(Param(name, kFloat), value); }
+void Animator::SetBool(std::string_view name, bool value) { SetAt(Param(name, kBool), value ? 1 : 0); }
+void Animator::SetTrigger(std::string_view name) { SetAt(Param(name, kTrigger), 1); }
+void Animator::ResetTrigger(std::string_view name) { SetAt(Param(name, kTrigger), 0); }
+int Animator::GetInteger(std::string_view name) const { return static_cast<int>(At(Param(name, kInt))); }
+float Animator::GetFloat(std::string_view name) const { return static_cast<float>(At(Param(name, kFloat))); }
+bool Animator::GetBool(std::string_view name) const { return At(Param(name, kFlag)) != 0; }
+
+void Animator::SetInteger(AnimatorId id, int value) { SetAt(Param(id, kInt), value); }
+void Animator::SetFloat(AnimatorId id, float value) { SetAt(Param(id, kFloat), value); }
+void Animator::SetBool(AnimatorId id, bool value) { SetAt(Param(id, kBool), value ? 1 : 0); }
+void Animator::SetTrigger(AnimatorId id) { SetAt(Param(id, kTrigger), 1); }
+void Animator::ResetTrigger(AnimatorId id) { SetAt(Param(id, kTrigger), 0); }
+int Animator::GetInteger(AnimatorId id) const { return static_cast<int>(At(Param(id, kInt))); }
+float Animator::GetFloat(AnimatorId id) const { return static_cast<float>(At(Param(id, kFloat))); }
+bool Animator::GetBool(AnimatorId id) const { return At(Param(id, kFlag)) != 0; }
 bool Animator::HasParameter(std::string_view name) const {
   const AnimatorGraph* g = Graph();
   return g && g->FindParam(name) >= 0;
@@ -87,6 +107,11 @@ bool Animator::IsInState(std::string_view stateName) const {
   return state_ >= 0 && GetCurrentStateName() == stateName;
 }
 
+bool Animator::IsInState(AnimatorId state) const {
+  const AnimatorGraph* g = Graph();
+  return g && state_ >= 0 && g->StateOf(state) == state_;
+}
+
 void Animator::Play(std::string_view stateName, float normalizedTime) {
   const AnimatorGraph* g = Graph();
   int s = g ? g->FindState(stateName) : -1;
@@ -104,7 +129,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::Enter(int state, double normalizedTime) {
-  changed_ = true;
+  entered_ = true;
   state_ = state;
   time_ = normalizedTime;
   clock_ = engine().time().time;
@@ -149,10 +174,14 @@ void Animator::Update() {
   if (time_ < 0) time_ = 0;
 
   // Conditions read only parameters: unchanged ones give the last answer, unless time counts.
-  if (!changed_ && !g->waitsOnTime[state_]) return;
-  changed_ = false;
+  const bool all = entered_;
+  const uint64_t changed = changed_;
+  if (!all && (changed & g->reads[state_]) == 0 && !g->waitsOnTime[state_]) return;
+  entered_ = false;
+  changed_ = 0;
   for (int i : g->candidates[state_]) {
     const auto& t = g->transitions[i];
+    if (!all && !t.hasExitTime && (t.reads & changed) == 0) continue;  // failed at the last try
     if (!Holds(t)) continue;
     for (const auto& c : t.conditions)
       if (g->params[c.param].type == AnimatorParameterType::Trigger) values_[c.param] = 0;

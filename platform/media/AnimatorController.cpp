@@ -1,6 +1,9 @@
 #include "platform/media/AnimatorController.h"
 
+#include <deque>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
@@ -25,6 +28,30 @@ std::optional<AnimatorConditionMode> ParseMode(std::string_view s) {
   if (s == "Equals") return AnimatorConditionMode::Equals;
   if (s == "NotEqual") return AnimatorConditionMode::NotEqual;
   return std::nullopt;
+}
+
+// Every name an id was asked for, in the order first asked; a deque keeps the names in place.
+struct IdTable {
+  std::mutex mutex;
+  std::deque<std::string> names;
+  std::unordered_map<std::string_view, int> ids;
+};
+
+IdTable& Ids() {
+  static IdTable table;
+  return table;
+}
+
+// The index of each named entry at its name's id; -1 elsewhere.
+template <class Entries>
+std::vector<int> ById(const Entries& entries) {
+  std::vector<int> byId;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const auto id = static_cast<size_t>(AnimatorId(entries[i].name).value());
+    if (byId.size() <= id) byId.resize(id + 1, -1);
+    byId[id] = static_cast<int>(i);
+  }
+  return byId;
 }
 
 bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
@@ -55,13 +82,17 @@ class GraphBuilder {
         if ((t.from == "*") == any) AddTransition(g, t);
     g.candidates.assign(g.states.size(), {});
     g.waitsOnTime.assign(g.states.size(), false);
+    g.reads.assign(g.states.size(), 0);
     for (size_t state = 0; state < g.states.size(); ++state)
       for (size_t i = 0; i < g.transitions.size(); ++i) {
         const AnimatorGraph::Transition& t = g.transitions[i];
         if (t.from >= 0 && t.from != static_cast<int>(state)) continue;
         g.candidates[state].push_back(static_cast<int>(i));
         if (t.hasExitTime) g.waitsOnTime[state] = true;
+        g.reads[state] |= t.reads;
       }
+    g.paramById = ById(g.params);
+    g.stateById = ById(g.states);
     return g;
   }
 
@@ -131,6 +162,7 @@ class GraphBuilder {
         return;
       }
       tr.conditions.push_back({p, *mode, c.threshold});
+      tr.reads |= AnimatorGraph::ReadBit(p);
     }
     if (tr.conditions.empty() && !tr.hasExitTime) {
       Error(label + ": neither conditions nor an exit time; left out");
@@ -144,6 +176,23 @@ class GraphBuilder {
 };
 
 }  // namespace
+
+AnimatorId::AnimatorId(std::string_view name) {
+  IdTable& t = Ids();
+  std::lock_guard lock(t.mutex);
+  if (auto it = t.ids.find(name); it != t.ids.end()) {
+    value_ = it->second;
+    return;
+  }
+  value_ = static_cast<int>(t.names.size());
+  t.ids.emplace(t.names.emplace_back(name), value_);
+}
+
+const std::string& AnimatorId::name() const {
+  IdTable& t = Ids();
+  std::lock_guard lock(t.mutex);
+  return t.names[static_cast<size_t>(value_)];
+}
 
 int AnimatorGraph::FindParam(std::string_view name) const {
   for (size_t i = 0; i < params.size(); ++i)

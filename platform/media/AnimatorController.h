@@ -18,6 +18,7 @@
 // that sets its normalised time instead of the clock. A state without a clip, or whose clip has
 // no length, runs as if its clip lasted 1 s. Entries that name something missing are logged and
 // left out; the rest of the controller still works.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,6 +97,19 @@ struct AnimatorTransitionDef {
 };
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
+
+// A parameter or state name resolved once, where the caller is set up: one number for the name
+// in every animator and controller, so what runs every frame compares numbers, never names.
+class AnimatorId {
+ public:
+  explicit AnimatorId(std::string_view name);
+  int value() const { return value_; }
+  const std::string& name() const;
+
+ private:
+  int value_;
+};
+
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
 // The controller checked and indexed, as the Animator runs it.
@@ -125,6 +139,7 @@ struct AnimatorGraph {
     bool hasExitTime = false;
     double exitTime = 1;
     bool canTransitionToSelf = false;
+    uint64_t reads = 0;  // the parameters its conditions read (ReadBit)
   };
   std::vector<Param> params;
   std::vector<State> states;
@@ -134,10 +149,27 @@ struct AnimatorGraph {
   std::vector<std::vector<int>> candidates;
   // Per state: whether one of its candidates has an exit time, so time alone may make it fire.
   std::vector<bool> waitsOnTime;
+  // Per state: the parameters its candidates read, together.
+  std::vector<uint64_t> reads;
   int defaultState = -1;
 
+  // A parameter's bit in the masks above; parameters past the 63rd share the last bit.
+  static uint64_t ReadBit(int param) { return uint64_t{1} << (param < 63 ? param : 63); }
   int FindParam(std::string_view name) const;
   int FindState(std::string_view name) const;
+  // The same by id: an index, or -1 when the controller has no such name.
+  int ParamOf(AnimatorId id) const { return Of(paramById, id); }
+  int StateOf(AnimatorId id) const { return Of(stateById, id); }
+
+  // Indexed by AnimatorId::value(): the parameter's or state's index, or -1.
+  std::vector<int> paramById;
+  std::vector<int> stateById;
+
+ private:
+  static int Of(const std::vector<int>& byId, AnimatorId id) {
+    const auto i = static_cast<size_t>(id.value());
+    return i < byId.size() ? byId[i] : -1;
+  }
 };
 
 struct AnimatorController {

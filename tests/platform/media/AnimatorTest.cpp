@@ -154,6 +154,56 @@ TEST_F(AnimatorScene, UnknownParametersAreLoggedOnceAndIgnored) {
   EXPECT_EQ(anim->GetCurrentStateName(), "Idle");
 }
 
+TEST_F(AnimatorScene, AnIdNamesItsParameterOrStateInEveryController) {
+  // A second controller listing the same names at other places, and one name more.
+  auto other = std::make_shared<platform::AnimatorController>();
+  other->parameters = {{"Flex", "Trigger", 0}, {"Reach", "Float", 0}, {"NormalizedTime", "Float", 0.25f}, {"AnimNum", "Int", 0}};
+  other->states = {{"Lift", "", 1, true, "", "NormalizedTime"}, {"Idle", "", 1, true, "", ""}};
+  Animator* second = engine.CreateObject("Rival")->AddComponent<Animator>();
+  second->SetController(other);
+
+  const platform::AnimatorId animNum("AnimNum"), time("NormalizedTime"), flex("Flex"), lift("Lift"), idle("Idle");
+  struct Case {
+    Animator* animator;
+    const char* initialState;
+  };
+  for (const Case& c : {Case{anim, "Idle"}, Case{second, "Lift"}}) {
+    SCOPED_TRACE(c.animator->gameObject().name);
+    c.animator->SetInteger(animNum, 3);
+    c.animator->SetFloat(time, 0.75f);
+    c.animator->SetTrigger(flex);
+    EXPECT_EQ(c.animator->GetInteger("AnimNum"), 3);
+    EXPECT_FLOAT_EQ(c.animator->GetFloat("NormalizedTime"), 0.75f);
+    EXPECT_TRUE(c.animator->GetBool("Flex"));
+    EXPECT_EQ(c.animator->GetInteger(animNum), 3);
+    EXPECT_FLOAT_EQ(c.animator->GetFloat(time), 0.75f);
+    const std::string initial = c.initialState;
+    EXPECT_EQ(c.animator->IsInState(lift), initial == "Lift");
+    EXPECT_EQ(c.animator->IsInState(idle), initial == "Idle");
+  }
+  // The first animator's transitions see what was set by id.
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(anim->GetCurrentStateName(), "Curl");
+  EXPECT_FLOAT_EQ(second->GetCurrentStateNormalizedTime(), 0.75f);
+
+  // A name one controller lacks, an id made after both were read, and the wrong type: each is
+  // logged once for its animator and changes nothing.
+  const platform::AnimatorId reach("Reach"), late("NamedLong" + std::to_string(engine.time().frameCount) + "AfterTheGraphs");
+  for (int i = 0; i < 3; ++i) {
+    anim->SetFloat(reach, 1);
+    second->SetFloat(late, 1);
+    second->SetFloat(animNum, 2);
+  }
+  EXPECT_FLOAT_EQ(second->GetFloat(reach), 0);
+  EXPECT_EQ(second->GetInteger(animNum), 3);
+  EXPECT_EQ(Log::CountCaptured("Animator on 'Player': the controller has no parameter 'Reach'"), 1);
+  EXPECT_EQ(Log::CountCaptured("Animator on 'Rival': the controller has no parameter 'NamedLong"), 1);
+  EXPECT_EQ(Log::CountCaptured("Animator on 'Rival': the controller has no parameter of that type named 'AnimNum'"), 1);
+  EXPECT_FALSE(anim->IsInState(platform::AnimatorId("Nowhere")));
+  second->ResetTrigger(flex);
+  EXPECT_FALSE(second->GetBool(flex));
+}
+
 TEST_F(AnimatorScene, ClipsAreListedInTheControllersOrder) {
   std::vector<std::pair<std::string, float>> clips;
   for (const auto& c : anim->Clips()) clips.emplace_back(c.name, c.length);
@@ -251,32 +301,42 @@ TEST(AnimatorIndex, TheShippedControllerTakesTheSameTransitionsAsTheUnindexedOrd
     auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
     int visited = 0;
     std::string last;
+    const platform::AnimatorId normalizedTime("NormalizedTime");
     for (int step = 0; step < 20000; ++step) {
       // Now and then a parameter changes, as the game's scripts change them.
       if (pick(8) == 0) {
         const auto& p = g.params[pick(g.params.size())];
         const int i = g.FindParam(p.name);
+        // Half of the changes go by id, as the game's animation services make them.
+        const bool byId = pick(2) == 0;
+        const platform::AnimatorId id(p.name);
         double v = 0;
         switch (p.type) {
           case platform::AnimatorParameterType::Int:
             v = pick(5) == 0 ? static_cast<double>(pick(4)) : animNums[pick(animNums.size())];
-            anim->SetInteger(p.name, static_cast<int>(v));
+            byId ? anim->SetInteger(id, static_cast<int>(v)) : anim->SetInteger(p.name, static_cast<int>(v));
             break;
           case platform::AnimatorParameterType::Float:
             v = static_cast<double>(static_cast<float>(pick(150)) / 100.0f);
-            anim->SetFloat(p.name, static_cast<float>(v));
+            byId ? anim->SetFloat(id, static_cast<float>(v)) : anim->SetFloat(p.name, static_cast<float>(v));
             v = static_cast<float>(v);
             break;
           case platform::AnimatorParameterType::Bool:
             v = static_cast<double>(pick(2));
-            anim->SetBool(p.name, v != 0);
+            byId ? anim->SetBool(id, v != 0) : anim->SetBool(p.name, v != 0);
             break;
           case platform::AnimatorParameterType::Trigger:
             v = 1;
-            anim->SetTrigger(p.name);
+            byId ? anim->SetTrigger(id) : anim->SetTrigger(p.name);
             break;
         }
         reference.values[static_cast<size_t>(i)] = v;
+      }
+      // During a lift the pose's time moves every frame, read by no condition.
+      if (pick(2) == 0) {
+        const auto v = static_cast<float>(pick(100)) / 100.0f;
+        anim->SetFloat(normalizedTime, v);
+        reference.values[static_cast<size_t>(g.FindParam("NormalizedTime"))] = v;
       }
       const float dt = pick(10) == 0 ? 0.25f : 1.0f / 60.0f;
       engine.Step(dt);
