@@ -1,11 +1,23 @@
 #include "platform/media/VirtualCamera.h"
 
+#include <cstring>
+
 #include "platform/media/CameraBrain.h"
 #include "platform/scene/Engine.h"
 
 namespace platform {
 
 CameraPose VirtualCamera::State() const {
+  // Every watch looks (and records), whatever the others found.
+  const bool same = own_.Same(&gameObject()) & follow_.Same(follow.get()) & lookAt_.Same(lookAt.get());
+  if (!same || std::memcmp(&lastOffset_, &followOffset, sizeof followOffset) != 0) {
+    last_ = Pose();
+    lastOffset_ = followOffset;
+  }
+  return last_;
+}
+
+CameraPose VirtualCamera::Pose() const {
   const GameObject& g = gameObject();
   CameraPose p{g.Position(), g.Rotation()};
   if (GameObject* f = follow.get()) p.position = f->Position() + followOffset;

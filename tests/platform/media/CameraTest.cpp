@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/media/Camera.h"
 #include "platform/media/CameraBrain.h"
@@ -207,6 +208,60 @@ TEST_F(CameraScene, FollowAndLookAtTargetsMoveTheLiveCamera) {
   Destroy(athlete);
   engine.Step(1.0f / 60);
   EXPECT_NEAR(Vector3::Distance(mainCamera->Position(), {0, 0, 0}), 0, kEps);
+}
+
+// The live camera keeps its pose while nothing on the way to it moves: whatever moves, at any depth
+// of the camera's, the followed or the watched object's chain, is seen at the next frame.
+TEST_F(CameraScene, AMoveAnywhereOnTheWayToADeepTargetIsSeen) {
+  GameObject* stage = engine.CreateObject("Stage");
+  GameObject* rig = stage->CreateChild("Rig");
+  GameObject* hips = rig->CreateChild("Hips");
+  GameObject* spine = hips->CreateChild("Spine");
+  GameObject* chest = spine->CreateChild("Chest");
+  GameObject* pivot = engine.CreateObject("Pivot");
+  VirtualCamera* v = Vcam("Shot", 0);
+  v->gameObject().SetParent(pivot, false);
+  v->gameObject().localPosition = {0, 1.5f, -4};
+  rig->localPosition = {1, 0, 2};
+  spine->localPosition = {0, 0.3f, 0};
+  chest->localPosition = {0, 0.4f, 0.1f};
+  v->follow = Handle<GameObject>(hips);
+  v->followOffset = {0, 0.5f, -3};
+  v->lookAt = Handle<GameObject>(chest);
+  v->gameObject().SetActive(true);
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"nothing", [] {}},
+      {"the stage moves", [&] { stage->localPosition = {0, 0, 1}; }},
+      {"the rig turns", [&] { rig->localRotation = Quaternion::Euler(0, 30, 0); }},
+      {"the hips grow", [&] { hips->localScale = {1.2f, 1.2f, 1.2f}; }},
+      {"the spine bends", [&] { spine->localRotation = Quaternion::Euler(20, 0, 0); }},
+      {"the chest moves", [&] { chest->localPosition = {0, 0.5f, 0.2f}; }},
+      {"the offset changes", [&] { v->followOffset = {1, 0.5f, -3}; }},
+      {"the chest hangs on the stage", [&] { chest->SetParent(stage, false); }},
+      {"the camera follows nothing", [&] { v->follow = nullptr; }},
+      {"the pivot turns", [&] { pivot->localRotation = Quaternion::Euler(0, 45, 0); }},
+      {"the camera watches nothing", [&] { v->lookAt = nullptr; }},
+      {"the pivot turns back", [&] { pivot->localRotation = Quaternion::Identity(); }},
+      {"the camera moves on its pivot", [&] { v->gameObject().localPosition = {0, 2, -5}; }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    engine.Step(1.0f / 60);
+    // The pose as worked out from scratch now.
+    const GameObject& self = v->gameObject();
+    Vector3 at = v->follow ? v->follow->Position() + v->followOffset : self.Position();
+    Quaternion look = self.Rotation();
+    if (v->lookAt) look = Quaternion::LookRotation(v->lookAt->Position() - at);
+    const Vector3 p = mainCamera->Position();
+    const Quaternion r = mainCamera->Rotation();
+    EXPECT_TRUE(p.x == at.x && p.y == at.y && p.z == at.z) << step.what;
+    EXPECT_TRUE(r.x == look.x && r.y == look.y && r.z == look.z && r.w == look.w) << step.what;
+  }
 }
 
 TEST_F(CameraScene, AnEnabledOrbitControllerOverridesTheBrain) {
