@@ -1,6 +1,5 @@
 #include "hub/Bubble.h"
 
-#include "hub/CanvasFaceToCamera.h"
 #include "platform/media/Camera.h"
 
 using platform::Camera;
@@ -13,7 +12,7 @@ void Bubble::Update() {
     main = Camera::Main();
     main_ = main;
   }
-  if (main) FaceAlongCamera(gameObject(), main->gameObject());
+  if (main) facing_.Apply(gameObject(), main->gameObject());
 }
 
 }  // namespace torvaline

@@ -1,7 +1,5 @@
 #include "hub/CanvasFaceToCamera.h"
 
-#include <cstring>
-
 #include "platform/media/Camera.h"
 #include "platform/scene/GameObject.h"
 
@@ -12,23 +10,24 @@ using platform::Vector3;
 
 namespace torvaline {
 
-void FaceAlongCamera(GameObject& sign, const GameObject& camera) {
-  // Every sign faces the same camera, which mostly stands still: the look of the last view asked
-  // about is kept.
-  struct LastLook {
-    Quaternion view;
-    Quaternion look;
-    bool known = false;
-  };
-  static thread_local LastLook last;
-  const Quaternion view = camera.Rotation();
-  if (!last.known || std::memcmp(&last.view, &view, sizeof view) != 0)
-    last = {view, Quaternion::LookRotation(view * Vector3{0, 0, 1}, view * Vector3{0, 1, 0}), true};
-  sign.SetRotation(last.look);
+void CameraFacing::Apply(GameObject& sign, const GameObject& camera) {
+  // Both watches look (and record), whatever the other found.
+  const bool cameraSame = camera_.Same(&camera);
+  if ((parents_.Same(sign.Parent()) & cameraSame) && known_) {
+    sign.localRotation = local_;
+    return;
+  }
+  if (!cameraSame || !known_) {
+    const Quaternion view = camera.Rotation();
+    look_ = Quaternion::LookRotation(view * Vector3{0, 0, 1}, view * Vector3{0, 1, 0});
+  }
+  known_ = true;
+  sign.SetRotation(look_);
+  local_ = sign.localRotation;
 }
 
 void CanvasFaceToCamera::FixedUpdate() {
-  if (Camera* c = camera.get()) FaceAlongCamera(gameObject(), c->gameObject());
+  if (Camera* c = camera.get()) facing_.Apply(gameObject(), c->gameObject());
 }
 
 }  // namespace torvaline

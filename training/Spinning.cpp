@@ -5,8 +5,14 @@
 namespace torvaline {
 
 void Spinning::FixedUpdate() {
+  const float seconds = engine().time().fixedDeltaTime;
+  if (speed != stepSpeed_ || seconds != stepSeconds_) {
+    step_ = platform::Quaternion::Euler(0, speed * seconds, 0);
+    stepSpeed_ = speed;
+    stepSeconds_ = seconds;
+  }
   platform::GameObject& g = gameObject();
-  g.localRotation = g.localRotation * platform::Quaternion::Euler(0, speed * engine().time().fixedDeltaTime, 0);
+  g.localRotation = g.localRotation * step_;
 }
 
 }  // namespace torvaline

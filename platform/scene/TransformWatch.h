@@ -4,7 +4,8 @@
 // caller that asks every frame for the pose of a deep object (a bone) keeps its answer instead of
 // walking the chain's arithmetic again. Only values are compared: no object is kept.
 #include <array>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "platform/core/Math.h"
 #include "platform/scene/GameObject.h"
@@ -23,9 +24,12 @@ class TransformWatch {
         depth_ = -1;  // too deep to keep: always worked out again
         return false;
       }
-      const Link now{o->localPosition, o->localRotation, o->localScale};
-      if (same && std::memcmp(&now, &links_[d], sizeof now) != 0) same = false;
-      links_[d] = now;
+      Link& l = links_[d];
+      // Compared as bits, straight from the object: -0 is not 0 and a NaN is itself.
+      if ((Diff(l.position, o->localPosition) | Diff(l.rotation, o->localRotation) | Diff(l.scale, o->localScale)) != 0) {
+        same = false;
+        l = {o->localPosition, o->localRotation, o->localScale};
+      }
     }
     same = same && d == depth_;
     depth_ = d;
@@ -39,6 +43,14 @@ class TransformWatch {
     Quaternion rotation;
     Vector3 scale;
   };
+  static uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+  static uint32_t Diff(Vector3 a, Vector3 b) {
+    return (Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z));
+  }
+  static uint32_t Diff(Quaternion a, Quaternion b) {
+    return (Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z)) | (Bits(a.w) ^ Bits(b.w));
+  }
+
   std::array<Link, kMaxDepth> links_{};
   int depth_ = -1;  // -1: nothing recorded
 };

@@ -209,6 +209,9 @@ TEST(GymProps, RotatorsTurnAndMirror) {
   SpinObj* spin = show->AddComponent<SpinObj>();
   engine.Advance(1.0);
   EXPECT_LT(AngleBetween(fan->localRotation, Quaternion::Euler(0, 90, 0)), 2.0f);
+  fan->GetComponent<Spinning>()->speed = -180;  // a new speed turns from the next step
+  engine.Advance(0.5);
+  EXPECT_LT(AngleBetween(fan->localRotation, Quaternion::Identity()), 2.0f);
   EXPECT_LT(AngleBetween(mirror->Rotation(), Quaternion::Euler(-90, 150, 0)), 0.2f);
   EXPECT_FLOAT_EQ(spin->rotationleft, 360) << "turns only while its key is held";
   spin->turnHeld = true;
