@@ -1,7 +1,9 @@
 #include "platform/avatar/Avatar.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/avatar/AvatarBoneCleaner.h"
 #include "platform/avatar/AvatarData.h"
@@ -231,15 +233,46 @@ std::map<std::string, ShapeSetter> Avatar::GetShapeSetters() {
 
 // ---------------------------------------------------------------- recipe text
 
+namespace {
+// Bit for bit: -0 and 0 write differently.
+bool SameFloat(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+}  // namespace
+
+bool Avatar::LookIs(const AvatarRecipe& r) const {
+  if (r.race != race_ || r.colors.size() != colors_.size() || r.shapes.size() != shapes_.size()) return false;
+  size_t worn = 0;
+  for (auto& [slot, recipe] : slots_) {
+    if (recipe.empty()) continue;
+    if (worn >= r.slots.size() || r.slots[worn].slot != slot || r.slots[worn].recipe != recipe) return false;
+    ++worn;
+  }
+  if (worn != r.slots.size()) return false;
+  for (size_t i = 0; i < colors_.size(); ++i) {
+    const NamedColor &a = colors_[i], &b = r.colors[i];
+    if (a.name != b.name || !SameFloat(a.r, b.r) || !SameFloat(a.g, b.g) || !SameFloat(a.b, b.b) ||
+        !SameFloat(a.a, b.a))
+      return false;
+  }
+  for (size_t i = 0; i < shapes_.size(); ++i)
+    if (shapes_[i].name != r.shapes[i].name || !SameFloat(shapes_[i].value, r.shapes[i].value)) return false;
+  return true;
+}
+
 std::string Avatar::GetCurrentRecipe() const {
   EnsureLook();
+  // Every save asks for it, mostly of an unchanged look: the text is written again only when the
+  // look differs from the one it was written for.
+  if (recipeWritten_ && LookIs(recipe_)) return recipeText_;
   AvatarRecipe r;
   r.race = race_;
   for (auto& [slot, recipe] : slots_)
     if (!recipe.empty()) r.slots.push_back({slot, recipe});
   r.colors = colors_;
   for (auto& s : shapes_) r.shapes.push_back({s.name, s.value});
-  return ToJsonText(r);
+  recipeText_ = ToJsonText(r);
+  recipe_ = std::move(r);
+  recipeWritten_ = true;
+  return recipeText_;
 }
 
 bool Avatar::LoadFromRecipeString(std::string_view text) {

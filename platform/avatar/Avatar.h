@@ -149,6 +149,7 @@ class Avatar : public Component {
   void ApplyColors();
   void ApplyHide();
   ShapeValue* FindShapeValue(std::string_view name) const;
+  bool LookIs(const AvatarRecipe& recipe) const;
 
   std::string race_ = kDefaultRace;
   mutable std::shared_ptr<const AvatarRace> raceData_;  // the data of raceDataFor_ (none: missing)
@@ -158,6 +159,9 @@ class Avatar : public Component {
   mutable std::vector<std::pair<std::string, std::string>> slots_;  // (slot, recipe), race order
   mutable std::vector<NamedColor> colors_;
   mutable std::vector<ShapeValue> shapes_;
+  mutable AvatarRecipe recipe_;  // the look recipeText_ was last written for
+  mutable std::string recipeText_;
+  mutable bool recipeWritten_ = false;
 
   bool explicitBuild_ = false;
   bool autoBuild_ = false;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "AvatarTestScene.h"
 #include "platform/avatar/ColorTable.h"
@@ -186,4 +188,43 @@ TEST_F(AvatarLookTest, ARecipeWithUnknownPiecesLoadsTheRest) {
   EXPECT_EQ(a->GetColor("Skin"), Color(0.8f, 0.6f, 0.5f, 1)) << "left out: the race's default";
   EXPECT_EQ(Log::CountCaptured("'Gone'"), 1);
   EXPECT_EQ(Log::CountCaptured("'Wings' skipped"), 1);
+}
+
+TEST_F(AvatarLookTest, TheRecipeTextFollowsEveryKindOfChangeAfterItWasRead) {
+  scene.Frame();
+  const std::string first = a->GetCurrentRecipe();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* shows;  // in the text after the change
+    const char* gone;   // no longer in it ("" for none)
+  } cases[] = {
+      {"a shape value", [&] { a->SetShapeValue("Fat", 0.0f); }, "{\"name\":\"Fat\",\"value\":0.0}", ""},
+      {"the same value's negative zero", [&] { a->SetShapeValue("Fat", -0.0f); }, "{\"name\":\"Fat\",\"value\":-0.0}",
+       "{\"name\":\"Fat\",\"value\":0.0}"},
+      {"a shape setter", [&] { a->GetShapeSetters().at("Fat").Set(0.375f); }, "{\"name\":\"Fat\",\"value\":0.375}",
+       "-0.0"},
+      {"a worn item", [&] { a->SetSlot("HairA"); }, "{\"slot\":\"Hair\",\"recipe\":\"HairA\"}", ""},
+      {"the wardrobe cleared", [&] { a->ClearSlots(); }, "\"slots\":[]", "HairA"},
+      {"a colour", [&] { a->SetColor("Eyes", Color(0.25f, 0.5f, 1)); },
+       "{\"name\":\"Eyes\",\"r\":0.25,\"g\":0.5,\"b\":1.0,\"a\":1.0}", ""},
+      {"a build that resets the shape values",
+       [&] {
+         a->BuildCharacter(false);
+         scene.Frame();
+       },
+       "{\"name\":\"Fat\",", "{\"name\":\"Fat\",\"value\":0.375}"},
+  };
+  for (const auto& c : cases) {
+    const std::string before = a->GetCurrentRecipe();
+    c.change();
+    const std::string after = a->GetCurrentRecipe();
+    EXPECT_NE(after, before) << c.what;
+    EXPECT_NE(after.find(c.shows), std::string::npos) << c.what << ": " << after;
+    if (*c.gone) {
+      EXPECT_EQ(after.find(c.gone), std::string::npos) << c.what << ": " << after;
+    }
+  }
+  ASSERT_TRUE(a->LoadFromRecipeString(first));
+  EXPECT_EQ(a->GetCurrentRecipe(), first) << "a loaded recipe";
 }
