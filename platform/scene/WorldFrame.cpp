@@ -1,6 +1,7 @@
 #include "platform/scene/WorldFrame.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -42,6 +43,14 @@ WorldFrame WorldFrame::Child(Vector3 position, Quaternion q, Vector3 scale) cons
   return f;
 }
 
+namespace {
+// Bit for bit, which is all a still pose needs and cheaper than comparing as numbers.
+template <class T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 const WorldFrame& WorldFrameCache::Get(const GameObject& object) {
   const Engine& engine = object.engine();
   if (engine.TreeVersion() != version_ || &engine != engine_ || of_.get() != &object) {
@@ -55,7 +64,8 @@ const WorldFrame& WorldFrameCache::Get(const GameObject& object) {
       Relink(object);
       break;
     }
-    if (g->localPosition == l.position && g->localRotation == l.rotation && g->localScale == l.scale) continue;
+    if (Same(g->localPosition, l.position) && Same(g->localRotation, l.rotation) && Same(g->localScale, l.scale))
+      continue;
     for (size_t k = i; k < levels_.size(); ++k) {
       Level& below = levels_[k];
       const GameObject& o = *below.object.get();
