@@ -1,9 +1,5 @@
 #include "platform/scene/WorldFrame.h"
 
-#include <algorithm>
-#include <cstring>
-
-#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -14,10 +10,8 @@ WorldFrame WorldFrame::Of(const GameObject& object) {
 }
 
 WorldFrame WorldFrame::Child(const GameObject& child) const {
-  return Child(child.localPosition, child.localRotation, child.localScale);
-}
-
-WorldFrame WorldFrame::Child(Vector3 position, Quaternion q, Vector3 scale) const {
+  const Vector3 position = child.localPosition, scale = child.localScale;
+  const Quaternion q = child.localRotation;
   // The quaternion's map v + 2w(u x v) + 2u x (u x v) as a matrix; its conjugate's (the walk's way
   // back) is the transpose.
   const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
@@ -41,56 +35,6 @@ WorldFrame WorldFrame::Child(Vector3 position, Quaternion q, Vector3 scale) cons
   f.toLocal_ = times(back, toLocal_);
   f.back_ = Apply(back, back_ - position);
   return f;
-}
-
-namespace {
-// Bit for bit, which is all a still pose needs and cheaper than comparing as numbers.
-template <class T>
-bool Same(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
-
-const WorldFrame& WorldFrameCache::Get(const GameObject& object) {
-  const Engine& engine = object.engine();
-  if (engine.TreeVersion() != version_ || &engine != engine_ || of_.get() != &object) {
-    Relink(object);
-    return levels_.back().frame;
-  }
-  for (size_t i = 0; i < levels_.size(); ++i) {
-    const Level& l = levels_[i];
-    const GameObject* g = l.object.get();
-    if (!g) {  // gone without the tree changing: cannot happen, but never read a dead object
-      Relink(object);
-      break;
-    }
-    if (Same(g->localPosition, l.position) && Same(g->localRotation, l.rotation) && Same(g->localScale, l.scale))
-      continue;
-    for (size_t k = i; k < levels_.size(); ++k) {
-      Level& below = levels_[k];
-      const GameObject& o = *below.object.get();
-      below.position = o.localPosition;
-      below.rotation = o.localRotation;
-      below.scale = o.localScale;
-      below.frame = (k == 0 ? WorldFrame{} : levels_[k - 1].frame).Child(o);
-    }
-    break;
-  }
-  return levels_.back().frame;
-}
-
-void WorldFrameCache::Relink(const GameObject& object) {
-  const Engine& engine = object.engine();
-  version_ = engine.TreeVersion();
-  engine_ = &engine;
-  of_.Reset(&object);
-  levels_.clear();
-  for (const GameObject* g = &object; g; g = g->Parent())
-    levels_.push_back({Handle<const GameObject>(g), g->localPosition, g->localRotation, g->localScale, {}});
-  std::reverse(levels_.begin(), levels_.end());
-  for (size_t k = 0; k < levels_.size(); ++k)
-    levels_[k].frame = (k == 0 ? WorldFrame{} : levels_[k - 1].frame).Child(levels_[k].position, levels_[k].rotation,
-                                                                            levels_[k].scale);
 }
 
 }  // namespace platform

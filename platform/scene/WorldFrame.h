@@ -3,20 +3,13 @@
 // object's own TransformPoint and InverseTransformPoint, which walk the parent chain for every
 // point, to within float rounding. A zero scale maps as the walk does: that axis comes back as 0.
 //
-// WorldFrameCache keeps the frame of one object between frames and works it out again only from
-// the first object above it (from the scene root down) whose local pose has changed, or whole
-// when the tree changed (Engine::TreeVersion): for what maps points through the same parent at
-// every step of a mostly still skeleton.
-#include <cstdint>
-#include <vector>
-
-#include "platform/core/Handle.h"
+// WorldFrameCache keeps the frame of one object between frames and works it out again only when
+// a local transform on its way to the root has changed (TransformWatch.h): for what maps points
+// through the same parent at every step of a mostly still skeleton.
 #include "platform/core/Math.h"
+#include "platform/scene/TransformWatch.h"
 
 namespace platform {
-
-class Engine;
-class GameObject;
 
 class WorldFrame {
  public:
@@ -26,7 +19,6 @@ class WorldFrame {
   static WorldFrame Of(const GameObject& object);
   // The frame of a child whose local pose is `child`'s under this one.
   WorldFrame Child(const GameObject& child) const;
-  WorldFrame Child(Vector3 position, Quaternion rotation, Vector3 scale) const;
 
   Vector3 TransformPoint(Vector3 local) const { return Apply(toWorld_, local) + origin_; }
   Vector3 InverseTransformPoint(Vector3 world) const { return Apply(toLocal_, world) + back_; }
@@ -48,22 +40,14 @@ class WorldFrame {
 class WorldFrameCache {
  public:
   // The world frame of `object`.
-  const WorldFrame& Get(const GameObject& object);
+  const WorldFrame& Get(const GameObject& object) {
+    if (!watch_.Same(&object)) frame_ = WorldFrame::Of(object);
+    return frame_;
+  }
 
  private:
-  struct Level {
-    Handle<const GameObject> object;
-    Vector3 position;
-    Quaternion rotation;
-    Vector3 scale;
-    WorldFrame frame;  // of the object itself
-  };
-  void Relink(const GameObject& object);
-
-  std::vector<Level> levels_;  // the scene root first, the object last
-  Handle<const GameObject> of_;
-  uint64_t version_ = 0;
-  const Engine* engine_ = nullptr;  // only compared
+  TransformWatch watch_;
+  WorldFrame frame_;
 };
 
 }  // namespace platform
