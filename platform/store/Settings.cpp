@@ -13,7 +13,7 @@
 // and only then switched to WAL; busy answers while another process does the same are retried
 // for a while. Only a file SQLite calls damaged or not a database, one that fails the check, or
 // one holding other tables is moved aside; a lock, a permission, a missing descriptor or a stray
-// path leaves every file as it is.
+// path leaves every file as it is. SaveFiles does what is done to the files themselves.
 //
 // Checkpoints (folding the WAL into the file, two disk syncs) never run inside a write: the
 // automatic one is replaced by Checkpoint(), called when a scene loads, by a BackgroundCheckpoint
@@ -26,20 +26,17 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <ctime>
 #include <map>
-#include <optional>
-#include <system_error>
 #include <thread>
 #include <variant>
 
 #include "platform/core/Log.h"
 #include "platform/store/BackgroundCheckpoint.h"
+#include "platform/store/SaveFiles.h"
 
 namespace platform {
 
@@ -127,100 +124,6 @@ bool Decode(const std::string& kind, sqlite3_stmt* st, int column, Value& out) {
   return false;
 }
 
-std::string UtcStamp() {
-  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-  return buf;
-}
-
-std::filesystem::path WithSuffix(std::filesystem::path p, std::string_view suffix) {
-  p += std::string(suffix);
-  return p;
-}
-
-bool Exists(const std::filesystem::path& p) {
-  std::error_code ec;
-  return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found && !ec;
-}
-
-// The files SQLite keeps beside the store: the write-ahead log and its index.
-constexpr const char* kMadeBesides[] = {"-wal", "-shm"};
-using SideFiles = std::array<bool, std::size(kMadeBesides)>;
-
-SideFiles SideFilesOf(const std::filesystem::path& file) {
-  SideFiles found{};
-  for (size_t i = 0; i < found.size(); ++i) found[i] = Exists(WithSuffix(file, kMadeBesides[i]));
-  return found;
-}
-
-// An open that failed may have left an empty log and its index, which the next run or a `prefs
-// get` would trip on (they would need to write beside the file); what it made is removed again.
-void RemoveMadeSideFiles(const std::filesystem::path& file, const SideFiles& before) {
-  for (size_t i = 0; i < before.size(); ++i) {
-    const std::filesystem::path side = WithSuffix(file, kMadeBesides[i]);
-    std::error_code ec;
-    const bool empty = std::string_view(kMadeBesides[i]) == "-shm" || std::filesystem::file_size(side, ec) == 0;
-    if (!before[i] && std::filesystem::symlink_status(side, ec).type() == std::filesystem::file_type::regular && empty)
-      std::filesystem::remove(side, ec);
-  }
-}
-
-// A log beside `file` that holds something: a regular file with bytes in it.
-bool LogHolds(const std::filesystem::path& log) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(log, ec) && std::filesystem::file_size(log, ec) > 0 && !ec;
-}
-
-// A read-only URI for `file`. With no log or journal holding anything beside it (an empty one, or a
-// folder in its place, holds nothing) and no index, no writer is connected and none is halfway
-// through a commit, so it is read as immutable: no lock and no shared-memory file, which a
-// read-only folder could not hold and a plain read-only connection would leave behind.
-std::string ReadOnlyUri(const std::filesystem::path& file) {
-  std::string uri = "file:";
-  for (unsigned char c : file.string()) {
-    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-      uri += static_cast<char>(c);
-    } else {
-      char buf[4];
-      std::snprintf(buf, sizeof buf, "%%%02X", c);
-      uri += buf;
-    }
-  }
-  const bool logBeside = LogHolds(WithSuffix(file, "-wal")) || Exists(WithSuffix(file, "-shm")) ||
-                         LogHolds(WithSuffix(file, "-journal"));
-  return uri + (logBeside ? "?mode=ro" : "?immutable=1");
-}
-
-// Renames the file and its logs to <file>.corrupt-<UTC time>[-n]; returns the new name. The
-// shared-memory index and empty logs hold nothing and are removed.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& why) {
-  const std::string stamp = ".corrupt-" + UtcStamp();
-  std::filesystem::path aside = WithSuffix(file, stamp);
-  for (int n = 1; Exists(aside) || Exists(WithSuffix(aside, "-wal")); ++n)
-    aside = WithSuffix(file, stamp + "-" + std::to_string(n));
-  std::error_code ec;
-  std::filesystem::rename(file, aside, ec);
-  if (ec) {
-    why = ec.message();
-    return std::nullopt;
-  }
-  for (const char* side : {"-wal", "-journal", "-shm"}) {
-    std::filesystem::path from = WithSuffix(file, side);
-    if (!Exists(from)) continue;
-    bool keep = std::string_view(side) != "-shm" && std::filesystem::file_size(from, ec) > 0;
-    if (keep) std::filesystem::rename(from, WithSuffix(aside, side), ec);
-    // A stale log left beside the fresh file would be replayed into it.
-    if (!keep || ec) {
-      if (ec) Debug::LogError("Settings: could not move " + from.string() + " aside (" + ec.message() + "); removing it");
-      std::filesystem::remove(from, ec);
-    }
-  }
-  return aside;
-}
-
 }  // namespace
 
 struct Settings::Impl {
@@ -280,7 +183,7 @@ struct Settings::Impl {
 
   // Opens the file only to read its rows; nothing on disk changes.
   Failure OpenToRead(const std::filesystem::path& file, std::string& why) {
-    Failure f = TryOpen(ReadOnlyUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, false, why);
+    Failure f = TryOpen(SaveFiles::ReadOnlyUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, false, why);
     Close();
     return f;
   }
@@ -496,7 +399,7 @@ struct Settings::Impl {
   // Inspect: reads the file when there is one, and never touches it.
   void Inspect(const std::filesystem::path& file) {
     whyNotPersistent = "it is open only to be read";
-    if (!Exists(file)) {
+    if (!SaveFiles::Exists(file)) {
       holdsStored = true;  // nothing stored yet
       return;
     }
@@ -516,16 +419,16 @@ struct Settings::Impl {
   }
 
   void Play(const std::filesystem::path& file) {
-    const SideFiles before = SideFilesOf(file);
+    const SaveFiles::Beside before = SaveFiles::BesideOf(file);
     std::string why;
     Failure f = OpenToPlay(file.string(), why);
     if (f == Failure::None) {
       Opened(file);
       return;
     }
-    RemoveMadeSideFiles(file, before);
+    SaveFiles::RemoveMade(file, before);
     std::string report = "Settings: " + where + " could not be used (" + why + ")";
-    if (f != Failure::Damaged && f != Failure::Locked && Exists(file)) {
+    if (f != Failure::Damaged && f != Failure::Locked && SaveFiles::Exists(file)) {
       // Read-only, or not openable to write (a full disk, an I/O error, a stray log path): what
       // it holds is still the player's progress, played in memory.
       std::string readWhy;
@@ -543,9 +446,9 @@ struct Settings::Impl {
         report += "; reading it: " + readWhy;
       }
     }
-    if (f == Failure::Damaged && Exists(file)) {
+    if (f == Failure::Damaged && SaveFiles::Exists(file)) {
       std::string moveError;
-      if (auto aside = MoveAside(file, moveError)) {
+      if (auto aside = SaveFiles::MoveAside(file, moveError)) {
         report += "; moved aside to " + aside->string() + " and started a fresh one";
         movedAside = *aside;
         f = OpenToPlay(file.string(), why);
