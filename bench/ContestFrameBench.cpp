@@ -1,8 +1,8 @@
 // Frames of the real stadium scene ("Stadium") in the contest, entered from a stored record: the
 // first pose's tiles shown and waiting for the player's moves, while the player and both opponents
 // hold their pose on the stage (their animators, the pose camera and the contestants' screen
-// markers all update). Time per frame (Engine::Step) and heap allocations per steady frame. Target:
-// 2 us of CPU and zero allocations.
+// markers all update). Time per frame (Engine::Step), heap allocations and lookups by name or tree
+// walks per steady frame. Target: 2 us of CPU, zero allocations and zero lookups.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -14,6 +14,7 @@
 #include "platform/avatar/AvatarRace.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/core/Lookups.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/Settings.h"
@@ -69,12 +70,17 @@ struct Contest {
 void BM_ContestFrameThreePosing(benchmark::State& state) {
   Contest c;
   int64_t allocations = 0;
+  uint64_t lookups = 0;
   for (auto _ : state) {
     const int64_t before = bench::AllocationCount();
+    const uint64_t looked = platform::lookups.count;
     c.engine.Step(kFrame);
     allocations += bench::AllocationCount() - before;
+    lookups += platform::lookups.count - looked;
   }
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+  state.counters["lookups_per_frame"] = static_cast<double>(lookups) / frames;
 }
 
 }  // namespace

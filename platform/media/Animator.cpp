@@ -6,6 +6,7 @@
 #include "platform/core/AssetLoad.h"
 #include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Lookups.h"
 
 namespace platform {
 
@@ -31,6 +32,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 void Animator::LoadController(std::string_view path) { SetController(Assets::Load<AnimatorController>(path)); }
 
 int Animator::Param(std::string_view name, Types types) const {
+  CountLookup("Animator parameter by name");
   const AnimatorGraph* g = Graph();
   return Checked(g ? g->FindParam(name) : -1, name, types);
 }
@@ -87,6 +89,7 @@ int Animator::GetInteger(AnimatorId id) const { return static_cast<int>(At(Param
 float Animator::GetFloat(AnimatorId id) const { return static_cast<float>(At(Param(id, kFloat))); }
 bool Animator::GetBool(AnimatorId id) const { return At(Param(id, kFlag)) != 0; }
 bool Animator::HasParameter(std::string_view name) const {
+  CountLookup("Animator parameter by name");
   const AnimatorGraph* g = Graph();
   return g && g->FindParam(name) >= 0;
 }
@@ -104,6 +107,7 @@ float Animator::GetCurrentStateLength() const {
 }
 
 bool Animator::IsInState(std::string_view stateName) const {
+  CountLookup("Animator state by name");
   return state_ >= 0 && GetCurrentStateName() == stateName;
 }
 
@@ -113,6 +117,7 @@ bool Animator::IsInState(AnimatorId state) const {
 }
 
 void Animator::Play(std::string_view stateName, float normalizedTime) {
+  CountLookup("Animator state by name");
   const AnimatorGraph* g = Graph();
   int s = g ? g->FindState(stateName) : -1;
   if (s < 0) {

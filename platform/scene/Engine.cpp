@@ -192,6 +192,7 @@ std::vector<GameObject*> Engine::Roots() const {
 }
 
 GameObject* Engine::FindObject(std::string_view name, bool includeInactive) const {
+  CountLookup("FindObject");
   struct Finder {
     std::string_view name;
     bool includeInactive;

@@ -228,20 +228,27 @@ class Engine {
 
 template <class T>
 T* Engine::FindComponent(bool includeInactive) const {
+  CountLookup("FindComponent", typeid(T).name());
+  T* found = nullptr;
   for (auto& r : roots_)
-    if (r->IsAlive())
-      if (T* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+    if (r->IsAlive() && !r->template VisitTree<T>(includeInactive, [&](T* t) {
+          found = t;
+          return false;
+        }))
+      return found;
   return nullptr;
 }
 
 template <class T>
 std::vector<T*> Engine::FindComponents(bool includeInactive) const {
+  CountLookup("FindComponents", typeid(T).name());
   std::vector<T*> out;
   for (auto& r : roots_)
-    if (r->IsAlive()) {
-      auto v = r->GetComponentsInChildren<T>(includeInactive);
-      out.insert(out.end(), v.begin(), v.end());
-    }
+    if (r->IsAlive())
+      r->template VisitTree<T>(includeInactive, [&](T* t) {
+        out.push_back(t);
+        return true;
+      });
   return out;
 }
 

@@ -171,6 +171,7 @@ GameObject* GameObject::Root() {
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
+  CountLookup("Find");
   const GameObject* cur = this;
   while (!path.empty()) {
     size_t slash = path.find('/');
@@ -189,10 +190,15 @@ GameObject* GameObject::Find(std::string_view path) const {
 }
 
 GameObject* GameObject::FindDeep(std::string_view childName) const {
+  CountLookup("FindDeep");
+  return FindDeepIn(childName);
+}
+
+GameObject* GameObject::FindDeepIn(std::string_view childName) const {
   for (auto& c : children_) {
     if (!c->IsAlive()) continue;
     if (c->name == childName) return c.get();
-    if (GameObject* g = c->FindDeep(childName)) return g;
+    if (GameObject* g = c->FindDeepIn(childName)) return g;
   }
   return nullptr;
 }

@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/core/Lookups.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -61,7 +63,8 @@ class GameObject final : public Object {
 
   std::string tag;
 
-  // Components.
+  // Components. The searches below them (in children, in parents, visits) and Find / FindDeep
+  // count as lookups (platform/core/Lookups.h); GetComponent(s) on the object itself does not.
   template <class T, class... A>
   T* AddComponent(A&&... args);
   template <class T>
@@ -85,6 +88,10 @@ class GameObject final : public Object {
   friend class Engine;
   explicit GameObject(Engine& e, std::string objectName);
   size_t SiblingCount() const;
+  GameObject* FindDeepIn(std::string_view name) const;
+  // The walk under VisitComponentsInChildren, uncounted.
+  template <class T, class F>
+  bool VisitTree(bool includeInactive, F&& f) const;
   Component* AttachComponent(std::unique_ptr<Component> c, bool hasUpdate, bool hasFixed);
 
 
@@ -127,21 +134,28 @@ std::vector<T*> GameObject::GetComponents() const {
 }
 
 template <class T, class F>
-bool GameObject::VisitComponentsInChildren(bool includeInactive, F&& f) const {
+bool GameObject::VisitTree(bool includeInactive, F&& f) const {
   if (!IsAlive() || (!includeInactive && !activeInHierarchy_)) return true;
   for (auto& c : components_)
     if (c->IsAlive())
       if (auto* t = ComponentCast<T>(c.get()))
         if (!f(t)) return false;
   for (auto& ch : children_)
-    if (!ch->VisitComponentsInChildren<T>(includeInactive, f)) return false;
+    if (!ch->VisitTree<T>(includeInactive, f)) return false;
   return true;
+}
+
+template <class T, class F>
+bool GameObject::VisitComponentsInChildren(bool includeInactive, F&& f) const {
+  CountLookup("VisitComponentsInChildren", typeid(T).name());
+  return VisitTree<T>(includeInactive, f);
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  CountLookup("GetComponentInChildren", typeid(T).name());
   T* found = nullptr;
-  VisitComponentsInChildren<T>(includeInactive, [&](T* t) {
+  VisitTree<T>(includeInactive, [&](T* t) {
     found = t;
     return false;
   });
@@ -150,8 +164,9 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  CountLookup("GetComponentsInChildren", typeid(T).name());
   std::vector<T*> out;
-  VisitComponentsInChildren<T>(includeInactive, [&](T* t) {
+  VisitTree<T>(includeInactive, [&](T* t) {
     out.push_back(t);
     return true;
   });
@@ -160,6 +175,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 template <class T>
 T* GameObject::GetComponentInParent() const {
+  CountLookup("GetComponentInParent", typeid(T).name());
   for (const GameObject* g = this; g; g = g->parent_)
     if (T* t = g->GetComponent<T>()) return t;
   return nullptr;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "MediaFixtures.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Assets.h"
 #include "platform/scene/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Lookups.h"
 
 using platform::Animator;
 using platform::Engine;
@@ -202,6 +204,28 @@ TEST_F(AnimatorScene, AnIdNamesItsParameterOrStateInEveryController) {
   EXPECT_FALSE(anim->IsInState(platform::AnimatorId("Nowhere")));
   second->ResetTrigger(flex);
   EXPECT_FALSE(second->GetBool(flex));
+}
+
+TEST_F(AnimatorScene, ANameIsALookupAndAnIdIsNot) {
+  const platform::AnimatorId time("NormalizedTime"), lift("Lift");
+  struct Case {
+    const char* what;
+    std::function<void()> call;
+    uint64_t counts;
+  };
+  const Case cases[] = {
+      {"a set by name", [&] { anim->SetFloat("NormalizedTime", 0.5f); }, 1},
+      {"a get by name", [&] { anim->GetFloat("NormalizedTime"); }, 1},
+      {"a state by name", [&] { anim->IsInState("Lift"); }, 1},
+      {"a set by id", [&] { anim->SetFloat(time, 0.5f); }, 0},
+      {"a get by id", [&] { anim->GetFloat(time); }, 0},
+      {"a state by id", [&] { anim->IsInState(lift); }, 0},
+  };
+  for (const Case& c : cases) {
+    const uint64_t before = platform::lookups.count;
+    c.call();
+    EXPECT_EQ(platform::lookups.count - before, c.counts) << c.what;
+  }
 }
 
 TEST_F(AnimatorScene, ClipsAreListedInTheControllersOrder) {

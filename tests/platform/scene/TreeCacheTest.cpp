@@ -1,5 +1,6 @@
 // A lookup kept across frames is found again after every kind of change to the tree, and only
-// then; asked from another object it is found afresh; a scene unload of many roots leaves none.
+// then; asked from another object it is found afresh; every search is counted; a scene unload of
+// many roots leaves none.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -58,6 +59,43 @@ TEST(TreeCache, FindsAgainAfterEveryChangeToTheTreeAndOnlyThen) {
   const int before = finds;
   ask(other);
   EXPECT_EQ(finds, before + 1);  // another starting point is another question
+}
+
+// Each kind of search counts once as a lookup (what the steady-frames test relies on to see one),
+// a kept answer counts nothing, and a component of the object itself is no search.
+TEST(Lookups, EverySearchCountsOnceAndAKeptAnswerNever) {
+  Engine engine;
+  GameObject* root = engine.CreateObject("Root");
+  GameObject* child = root->CreateChild("Child");
+  child->AddComponent<Marker>();
+  TreeCache<Marker> cache;
+  struct Case {
+    const char* kind;
+    std::function<void()> search;
+    uint64_t counts;
+  };
+  const Case cases[] = {
+      {"Find", [&] { root->Find("Child"); }, 1},
+      {"FindDeep", [&] { root->FindDeep("Child"); }, 1},
+      {"GetComponentInChildren", [&] { root->GetComponentInChildren<Marker>(); }, 1},
+      {"GetComponentsInChildren", [&] { root->GetComponentsInChildren<Marker>(); }, 1},
+      {"GetComponentInParent", [&] { child->GetComponentInParent<Marker>(); }, 1},
+      {"VisitComponentsInChildren", [&] { root->VisitComponentsInChildren<Marker>(false, [](Marker*) { return true; }); }, 1},
+      {"FindObject", [&] { engine.FindObject("Child"); }, 1},
+      {"FindComponent", [&] { engine.FindComponent<Marker>(); }, 1},
+      {"FindComponents", [&] { engine.FindComponents<Marker>(); }, 1},
+      {"GetComponent", [&] { child->GetComponent<Marker>(); }, 0},
+      {"a kept answer", [&] { cache.Get(engine, root, [&] { return root->GetComponentInChildren<Marker>(); }); }, 0},
+  };
+  cache.Get(engine, root, [&] { return root->GetComponentInChildren<Marker>(); });
+  for (const Case& c : cases) {
+    const uint64_t before = platform::lookups.count;
+    c.search();
+    EXPECT_EQ(platform::lookups.count - before, c.counts) << c.kind;
+    if (c.counts > 0) {
+      EXPECT_STREQ(platform::lookups.last, c.kind);
+    }
+  }
 }
 
 TEST(SceneUnload, DestroysEveryRootOfALargeSceneWithItsCallbacks) {
