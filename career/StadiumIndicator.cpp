@@ -18,9 +18,16 @@ void StadiumIndicator::Update() {
   platform::RectTransform* marker = rect_.get();
   platform::Camera* camera = cam.get();
   if (!t || !marker || !camera) return;
-  const platform::Vector3 p = camera->WorldToScreenPoint(t->Position());
+  // Both watches look (and record), whatever the other found.
+  const bool still = target_.Same(t) & camera_.Same(&camera->gameObject());
+  if (!still || !known_ || camera->fieldOfView != fieldOfView_) {
+    const platform::Vector3 p = camera->WorldToScreenPoint(t->Position());
+    point_ = {p.x, p.y};
+    fieldOfView_ = camera->fieldOfView;
+    known_ = true;
+  }
   // The marker is anchored at the screen's lower-left corner, so its position is the screen point.
-  marker->anchoredPosition = {p.x, p.y};
+  marker->anchoredPosition = point_;
 }
 
 }  // namespace torvaline

@@ -1,8 +1,11 @@
 #pragma once
 // A contestant's screen marker: every frame the marker object goes to the screen point of its
-// target, through the camera. The player's marker follows the rig's indicator point.
+// target, through the camera. The player's marker follows the rig's indicator point. While
+// neither the target nor the camera has moved (or zoomed), the point found last is kept.
+#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fwd.h"
+#include "platform/scene/TransformWatch.h"
 
 namespace platform {
 class Camera;
@@ -23,6 +26,10 @@ class StadiumIndicator : public platform::Component {
 
  private:
   platform::Handle<platform::RectTransform> rect_;  // the marker's, taken at Start
+  platform::TransformWatch target_, camera_;
+  float fieldOfView_ = 0;
+  platform::Vector2 point_;
+  bool known_ = false;
 };
 
 }  // namespace torvaline

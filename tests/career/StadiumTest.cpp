@@ -8,6 +8,7 @@
 #include "career/StadiumIndicator.h"
 #include "career/StadiumLoading.h"
 #include "platform/media/Camera.h"
+#include "platform/media/CameraBrain.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/core/Assets.h"
@@ -226,19 +227,40 @@ TEST_F(StadiumTest, EachMarkerFollowsItsContestantThroughTheCamera) {
   engine().Advance(0.1);
   auto* camera = platform::Camera::Main();
   ASSERT_NE(camera, nullptr);
-  int markers = 0;
-  for (StadiumIndicator* m : engine().FindComponents<StadiumIndicator>()) {
-    ASSERT_TRUE(m->target) << m->gameObject().name;
-    if (m->isPlayer) {
-      EXPECT_EQ(m->target, LoadSave::instance->PlayerIndicatorTransform);
+  const std::vector<StadiumIndicator*> indicators = engine().FindComponents<StadiumIndicator>();
+  ASSERT_EQ(indicators.size(), 3u);
+  // Whatever moves, the markers are where their contestants are seen at the next frame.
+  platform::GameObject* rival = indicators.back()->target->Root();
+  struct Move {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Move moves[] = {
+      {"nothing", [] {}},
+      {"the camera zooms", [&] { camera->fieldOfView = 40; }},
+      {"the shot moves", [&] {
+         platform::GameObject& shot = camera->GetComponent<platform::CameraBrain>()->ActiveCamera()->gameObject();
+         shot.localPosition = shot.localPosition + platform::Vector3{0.5f, 0, 0};
+       }},
+      {"a contestant steps aside", [&] { rival->localPosition = rival->localPosition + platform::Vector3{-1, 0, 0}; }},
+  };
+  for (const Move& move : moves) {
+    SCOPED_TRACE(move.what);
+    move.change();
+    // The brain places the camera after the frame's updates: the markers see it from the next.
+    engine().Step(1.0f / 60);
+    engine().Step(1.0f / 60);
+    for (StadiumIndicator* m : indicators) {
+      ASSERT_TRUE(m->target) << m->gameObject().name;
+      if (m->isPlayer) {
+        EXPECT_EQ(m->target, LoadSave::instance->PlayerIndicatorTransform);
+      }
+      const platform::Vector3 p = camera->WorldToScreenPoint(m->target->Position());
+      const platform::Vector2 at = platform::RectTransform::Of(m->gameObject()).anchoredPosition;
+      EXPECT_NEAR(at.x, p.x, 0.01f) << m->gameObject().name;
+      EXPECT_NEAR(at.y, p.y, 0.01f) << m->gameObject().name;
     }
-    const platform::Vector3 p = camera->WorldToScreenPoint(m->target->Position());
-    const platform::Vector2 at = platform::RectTransform::Of(m->gameObject()).anchoredPosition;
-    EXPECT_NEAR(at.x, p.x, 0.01f);
-    EXPECT_NEAR(at.y, p.y, 0.01f);
-    ++markers;
   }
-  EXPECT_EQ(markers, 3);
   EXPECT_NE(Screen().find("image \"IndicatorPlayer\" sprite \"GFX/Stadium/Indicator\""), std::string::npos) << Screen();
 }
 
