@@ -35,6 +35,9 @@ class ControlNumbers {
   void End(double now);
   // Forgets every number (a new scene).
   void Reset();
+  // True when the last look found more controls than numbers: the next one numbers the screen
+  // again, even a screen that shows the same.
+  bool Outgrown() const { return outgrown_; }
 
   // True when `digits` starts longer numbers of the scheme (the 1 of 10-19): typing waits for the
   // next digit.

@@ -199,9 +199,21 @@ class TerminalLoop {
       TerminalUiState& ui = page_ == Page::Screen ? ui_ : pageUi_;
       ui.status = asking_ ? std::string(kQuitQuestion) : status_.Showing(now_);
       const FigurePanel& panel = page_ == Page::Screen ? figures_.Compose(engine_, COLS, LINES) : kNoPanel;
-      Paint(ComposeBesideFigures(view_, ui, panel, COLS, LINES, !screen.Colours()), COLS);
-      if (screen.Colours()) PaintFigures(panel, COLS, pairs_);
-      refresh();
+      // The lines are composed again only when what they are made of changed, and a terminal
+      // that would show what it shows is left alone (curses would only find no change).
+      const Composed from{ui, &panel, figures_.Composed(), COLS, LINES};
+      if (repaint_ || viewChanged_ || !(from == composed_)) {
+        Painted drawn{ComposeBesideFigures(view_, ui, panel, COLS, LINES, !screen.Colours()), &panel,
+                      figures_.Composed(), COLS};
+        if (repaint_ || !(drawn == painted_)) {
+          Paint(drawn.lines, COLS);
+          if (screen.Colours()) PaintFigures(panel, COLS, pairs_);
+          refresh();
+          painted_ = std::move(drawn);
+        }
+        composed_ = {ui, &panel, figures_.Composed(), COLS, LINES};  // as composing left it
+        viewChanged_ = repaint_ = false;
+      }
       std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
                                                       std::chrono::duration<double>(kFrameSeconds)));
     }
@@ -213,6 +225,23 @@ class TerminalLoop {
  private:
   enum class Page { Screen, Keys, Log, Messages };
   static constexpr const char* kQuitQuestion = "quit? y/n";
+
+  // What the lines were last composed from.
+  struct Composed {
+    TerminalUiState ui;
+    const FigurePanel* panel = nullptr;
+    int panelComposed = 0;
+    int columns = 0, rows = 0;
+    bool operator==(const Composed&) const = default;
+  };
+  // What the terminal was last drawn from.
+  struct Painted {
+    std::vector<TerminalLine> lines;
+    const FigurePanel* panel = nullptr;
+    int panelComposed = 0;
+    int columns = 0;
+    bool operator==(const Painted&) const = default;
+  };
 
   // The services that announce themselves tell the status line; nothing of this loop is called
   // once it has ended.
@@ -255,6 +284,7 @@ class TerminalLoop {
       ui_.selected = -1;
       ui_.scroll = 0;
       numbers_.Reset();
+      viewOfModel_ = false;
     }
     // The selection follows its control, wherever the screen's changes move it.
     const int selectedNumber =
@@ -262,25 +292,39 @@ class TerminalLoop {
             ? view_.controls[static_cast<size_t>(ui_.selected)].number
             : ControlNumbers::kNone;
     switch (page_) {
-      case Page::Screen:
-        view_ = BuildTerminalView(platform::DescribeScreen(engine_), numbers_, now_);
+      case Page::Screen: {
+        // The view is made from the description alone: a screen that shows the same keeps its
+        // view, its numbers and its selection.
+        platform::ScreenModel model = platform::DescribeScreen(engine_);
+        if (viewOfModel_ && !numbers_.Outgrown() && SameView(model, model_)) break;
+        view_ = BuildTerminalView(model, numbers_, now_);
+        model_ = std::move(model);
+        viewOfModel_ = viewChanged_ = true;
         if (selectedNumber != ControlNumbers::kNone) ui_.selected = view_.IndexOfNumber(selectedNumber);
         break;
-      case Page::Keys: view_ = TextView("keys (Esc returns)", KeyHelp()); break;
+      }
+      case Page::Keys: ShowLines("keys (Esc returns)", KeyHelp()); break;
       case Page::Log: {
         std::vector<std::string> lines;
         for (const std::string& l : status_.LogLines()) lines.push_back(platform::Format::ControlsEscaped(l));
         if (lines.empty()) lines.push_back("(nothing logged yet)");
-        view_ = TextView("log tail (Esc returns)", lines);
+        ShowLines("log tail (Esc returns)", lines);
         break;
       }
       case Page::Messages: {
         std::vector<std::string> lines = status_.HistoryLines();
         if (lines.empty()) lines.push_back("(no messages yet)");
-        view_ = TextView("messages, newest last (Esc returns)", lines);
+        ShowLines("messages, newest last (Esc returns)", lines);
         break;
       }
     }
+  }
+
+  // A page of plain lines in place of the screen.
+  void ShowLines(const std::string& title, const std::vector<std::string>& lines) {
+    view_ = TextView(title, lines);
+    viewOfModel_ = false;
+    viewChanged_ = true;
   }
 
   void Show(Page page) {
@@ -336,7 +380,7 @@ class TerminalLoop {
       case KeyKind::Backspace:
         if (field) input.Backspace();
         break;
-      case KeyKind::Resize: clearok(stdscr, TRUE); break;
+      case KeyKind::Resize: Redraw(); break;
       case KeyKind::PageUp: PageUp(ui_); break;
       case KeyKind::PageDown: PageDown(ui_); break;
       case KeyKind::SliderDown: MoveSlider(-0.1f); break;
@@ -346,6 +390,12 @@ class TerminalLoop {
       case KeyKind::Messages: Show(Page::Messages); break;
       case KeyKind::Turn: HoldTurn(); break;
     }
+  }
+
+  // The whole terminal drawn again at the next frame (its size changed).
+  void Redraw() {
+    clearok(stdscr, TRUE);
+    repaint_ = true;
   }
 
   // A terminal hears no key go up: the turn key counts as held while r repeats.
@@ -370,7 +420,7 @@ class TerminalLoop {
 
   void Answer(int key, const KeyAction& a) {
     if (a.kind == KeyKind::Resize) {
-      clearok(stdscr, TRUE);
+      Redraw();
       return;
     }
     asking_ = false;
@@ -388,7 +438,7 @@ class TerminalLoop {
       case KeyKind::PageUp: PageUp(pageUi_); break;
       case KeyKind::PageDown: PageDown(pageUi_); break;
       case KeyKind::Quit: AskToQuit(key); break;
-      case KeyKind::Resize: clearok(stdscr, TRUE); break;
+      case KeyKind::Resize: Redraw(); break;
       case KeyKind::None: break;
       default: Tell("Esc returns to the game", Importance::Player); break;
     }
@@ -491,6 +541,12 @@ class TerminalLoop {
   TerminalFigures figures_;
   ColourPairs pairs_;
   TerminalView view_;
+  platform::ScreenModel model_;  // what view_ was made from
+  bool viewOfModel_ = false;     // view_ shows model_ with the numbers as they are
+  bool viewChanged_ = true;      // view_ was made anew since the lines were composed
+  Composed composed_;
+  Painted painted_;
+  bool repaint_ = true;
   TerminalUiState ui_;      // the game's screen
   TerminalUiState pageUi_;  // the key list or the log tail
   Page page_ = Page::Screen;

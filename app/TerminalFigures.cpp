@@ -62,6 +62,7 @@ const FigurePanel& TerminalFigures::Compose(platform::Engine& engine, int width,
   width_ = width;
   height_ = height;
   panel_ = ComposeFigurePanel(shown_, cache_, width, height);
+  ++composed_;
   return panel_;
 }
 

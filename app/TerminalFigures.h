@@ -33,11 +33,14 @@ class TerminalFigures {
   // changed.
   const FigurePanel& Compose(platform::Engine& engine, int width, int height);
   int Redraws() const { return cache_.Redraws(); }
+  // How many times the panel Compose returns was made anew.
+  int Composed() const { return composed_; }
 
  private:
   platform::FigureCache cache_;
   std::vector<platform::ShownFigure> shown_;
   int width_ = 0, height_ = 0;
+  int composed_ = 0;
   FigurePanel panel_;
 };
 

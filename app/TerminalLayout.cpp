@@ -11,8 +11,6 @@
 #include "app/TerminalKeys.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Selectable.h"
 
 namespace app {
 
@@ -62,14 +60,6 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
          });
 }
 
-// The object of the enabled control at or above `g` (the one that owns its texts and pictures).
-const GameObject* OwningControl(const GameObject* g) {
-  for (; g; g = g->Parent())
-    for (platform::Selectable* s : g->GetComponents<platform::Selectable>())
-      if (s->IsActiveAndEnabled()) return g;
-  return nullptr;
-}
-
 // A control's pictures a player must see: the described images it owns, switched on. Their
 // opacity is not asked, so a flashing marker stays in place and the line never moves.
 struct Pictures {
@@ -79,16 +69,9 @@ struct Pictures {
 
 Pictures PicturesOf(const ScreenItem& control) {
   Pictures p;
-  const GameObject* g = control.object.get();
-  if (!g) return p;
-  for (platform::Image* im : g->GetComponentsInChildren<platform::Image>()) {
-    if (!im->enabled() || !im->describe || OwningControl(&im->gameObject()) != g) continue;
-    const std::string sprite = im->SpriteName();
-    if (&im->gameObject() == g) {
-      if (!sprite.empty()) p.own = PlayerText::Words(sprite);
-      continue;
-    }
-    const std::string word = PlayerText::Words(sprite.empty() ? im->gameObject().name : sprite);
+  if (!control.sprite.empty()) p.own = PlayerText::Words(control.sprite);
+  for (const std::string& picture : control.pictures) {
+    const std::string word = PlayerText::Words(picture);
     if (word.empty()) continue;  // decoration
     bool said = SameIgnoringCase(word, control.label);
     for (const std::string& d : control.details) said = said || SameIgnoringCase(word, d);
@@ -321,11 +304,6 @@ void AddBlock(TerminalView& view, ControlNumbers& numbers, const std::vector<con
   }
 }
 
-bool IsPartOfControl(const ScreenItem& i) {
-  const GameObject* g = i.object.get();
-  return g && OwningControl(g) != nullptr;
-}
-
 size_t CharBytes(unsigned char lead) {
   if (lead < 0x80) return 1;
   if ((lead >> 5) == 0x6) return 2;
@@ -440,7 +418,7 @@ TerminalView BuildTerminalView(const platform::ScreenModel& model, ControlNumber
       if (i.blocker) {
         blocks.emplace_back();
         topBlocker = i.object;
-      } else if (i.visible && !(i.kind == ScreenItemKind::Image && IsPartOfControl(i))) {
+      } else if (i.visible && !(i.kind == ScreenItemKind::Image && i.ofControl)) {
         blocks.back().push_back(&i);
       }
     }
@@ -486,6 +464,37 @@ TerminalView BuildTerminalView(const platform::ScreenModel& model, ControlNumber
   }
   numbers.End(now);
   return view;
+}
+
+namespace {
+
+bool ReadByTheView(const ScreenItem& i) { return i.blocker || !(i.kind == ScreenItemKind::Image && i.ofControl); }
+
+bool SameItemForTheView(const ScreenItem& a, const ScreenItem& b) {
+  if (a.alpha == b.alpha) return a == b;
+  ScreenItem c = b;
+  c.alpha = a.alpha;
+  return a == c;
+}
+
+}  // namespace
+
+bool SameView(const platform::ScreenModel& a, const platform::ScreenModel& b) {
+  if (a.layers.size() != b.layers.size()) return false;
+  for (size_t l = 0; l < a.layers.size(); ++l) {
+    const platform::ScreenLayer& la = a.layers[l];
+    const platform::ScreenLayer& lb = b.layers[l];
+    if (la.canvas != lb.canvas || la.sortingOrder != lb.sortingOrder) return false;
+    auto ia = la.items.begin(), ib = lb.items.begin();
+    for (;; ++ia, ++ib) {
+      ia = std::find_if(ia, la.items.end(), ReadByTheView);
+      ib = std::find_if(ib, lb.items.end(), ReadByTheView);
+      if (ia == la.items.end() || ib == lb.items.end()) break;
+      if (!SameItemForTheView(*ia, *ib)) return false;
+    }
+    if (ia != la.items.end() || ib != lb.items.end()) return false;
+  }
+  return true;
 }
 
 TerminalView TextView(const std::string& title, const std::vector<std::string>& lines) {

@@ -27,6 +27,7 @@ enum class LineStyle { Normal, Header, Emphasis, Dim, Selected, Status, Legend }
 struct LineSegment {
   std::string text;
   LineStyle style = LineStyle::Normal;
+  bool operator==(const LineSegment&) const = default;
 };
 using TerminalLine = std::vector<LineSegment>;
 
@@ -68,6 +69,10 @@ struct TerminalView {
 // terminal's clock at `now` frees them); the second form numbers the screen afresh.
 TerminalView BuildTerminalView(const platform::ScreenModel& model, ControlNumbers& numbers, double now);
 TerminalView BuildTerminalView(const platform::ScreenModel& model);
+// True when the view of `a` is the view of `b` (the numbers kept as they are): they differ at most
+// in what the view never reads, an item's opacity (only whether it is visible) and the pictures a
+// control owns drawn as items of their own (they are read off the control).
+bool SameView(const platform::ScreenModel& a, const platform::ScreenModel& b);
 // A page of plain lines (the key help, the log tail) laid out like a screen.
 TerminalView TextView(const std::string& title, const std::vector<std::string>& lines);
 
@@ -76,6 +81,7 @@ struct TerminalUiState {
   int scroll = 0;     // first body line shown
   int page = 1;       // body lines a page shows, as last composed (PgUp and PgDn move by it)
   std::string status;
+  bool operator==(const TerminalUiState&) const = default;
 };
 
 // Exactly `height` lines, none wider than `width` columns. Keeps the selected control in sight

@@ -12,6 +12,7 @@
 #include "platform/media/Texture2D.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/TreeCache.h"
 
 namespace platform {
 
@@ -47,6 +48,39 @@ std::optional<float> ScreenX(const Avatar& avatar, const Camera* camera) {
   return std::nullopt;
 }
 
+// The avatars and cameras of the scene, listed again only when the tree changes: the terminal asks
+// for the figures on screen every frame.
+class FigureLookups : public EngineSystem {
+ public:
+  const std::vector<Handle<Avatar>>& Avatars(const Engine& engine) { return avatars_.Get(engine); }
+  // The camera Camera::Main picks: the first enabled one tagged "MainCamera", else the first enabled.
+  const Camera* MainCamera(const Engine& engine) {
+    const Camera* first = nullptr;
+    for (const Handle<Camera>& h : cameras_.Get(engine)) {
+      const Camera* c = h.get();
+      if (!c || !c->enabled()) continue;
+      if (c->gameObject().tag == "MainCamera") return c;
+      if (!first) first = c;
+    }
+    return first;
+  }
+
+ private:
+  TreeList<Avatar> avatars_;
+  TreeList<Camera> cameras_;
+};
+
+// A race's proportions, worked out once per loaded race (its data never changes once loaded).
+const FigureProportions& ProportionsOf(const std::shared_ptr<const AvatarRace>& race) {
+  static std::weak_ptr<const AvatarRace> last;
+  static FigureProportions proportions;
+  if (last.lock() != race) {
+    proportions = FigureProportions::Of(*race);
+    last = race;
+  }
+  return proportions;
+}
+
 // The picture's figures: drawn this many pixels tall, scaled to this share (percent) of the
 // picture's height at most, the line-up within this share of its width.
 constexpr int kPictureFigurePixels = 60;
@@ -73,7 +107,7 @@ FigureLook FigureLookOf(const Avatar& avatar) {
   m.SWOLE = Value(avatar, "SWOLE");
   m.Fat = Value(avatar, "Fat");
   m.MuscleTones = Value(avatar, "MuscleTones");
-  if (auto race = avatar.Race()) look.proportions = FigureProportions::Of(*race);
+  if (auto race = avatar.Race()) look.proportions = ProportionsOf(race);
 
   look.skin = ColorOr(avatar, "Skin", look.skin);
   look.hair = ColorOr(avatar, "Hair", look.hair);
@@ -120,10 +154,12 @@ FigureStance FigureStanceOf(const Avatar& avatar) {
 }
 
 std::vector<ShownFigure> FiguresOnScreen(Engine& engine) {
-  const Camera* camera = Camera::Main();
+  FigureLookups& lookups = engine.System<FigureLookups>();
+  const Camera* camera = lookups.MainCamera(engine);
   std::vector<std::pair<float, Avatar*>> seen;
-  for (Avatar* a : engine.FindComponents<Avatar>()) {
-    if (!a->IsActiveAndEnabled() || !a->IsBuilt() || a->hide) continue;
+  for (const Handle<Avatar>& h : lookups.Avatars(engine)) {
+    Avatar* a = h.get();
+    if (!a || !a->IsActiveAndEnabled() || !a->IsBuilt() || a->hide) continue;
     const SkinnedMeshRenderer* body = a->BodyRenderer();
     if (body && !body->enabled()) continue;
     if (auto x = ScreenX(*a, camera)) seen.emplace_back(*x, a);

@@ -86,6 +86,7 @@ struct Color {
 
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;  // x, y: the lower-left corner
+  constexpr bool operator==(const Rect&) const = default;
   bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
   Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 };

@@ -10,12 +10,16 @@ CanvasGroup::State CanvasGroup::StateOf(const GameObject& g) {
   for (const GameObject* o = &g; o; o = o->Parent()) {
     const CanvasGroup* cg = o->GetComponent<CanvasGroup>();
     if (!cg || !cg->enabled()) continue;
-    s.alpha *= Mathf::Clamp01(cg->alpha);
-    s.interactable = s.interactable && cg->interactable;
-    s.blocksRaycasts = s.blocksRaycasts && cg->blocksRaycasts;
-    if (cg->ignoreParentGroups) break;
+    if (!cg->FoldInto(s)) break;
   }
   return s;
+}
+
+bool CanvasGroup::FoldInto(State& s) const {
+  s.alpha *= Mathf::Clamp01(alpha);
+  s.interactable = s.interactable && interactable;
+  s.blocksRaycasts = s.blocksRaycasts && blocksRaycasts;
+  return !ignoreParentGroups;
 }
 
 }  // namespace platform

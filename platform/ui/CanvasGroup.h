@@ -21,6 +21,9 @@ class CanvasGroup : public Component {
   };
   // The combined effect of every group at or above `g`.
   static State StateOf(const GameObject& g);
+  // Adds this group's effect to what the groups below it made (StateOf folds from `g` upward);
+  // false when the groups above no longer count (ignoreParentGroups).
+  bool FoldInto(State& s) const;
 };
 
 }  // namespace platform

@@ -11,13 +11,13 @@ namespace platform {
 
 Canvas* Graphic::canvas() const { return Canvas::Of(gameObject()); }
 
-float Graphic::EffectiveAlpha() const { return Mathf::Clamp01(color.a) * CanvasGroup::StateOf(gameObject()).alpha; }
+float Graphic::EffectiveAlpha() const { return EffectiveAlpha(CanvasGroup::StateOf(gameObject())); }
 
 bool Graphic::IsTapTarget() const {
   if (!raycastTarget || !IsActiveAndEnabled()) return false;
   Canvas* c = canvas();
   if (!c || !c->IsActiveAndEnabled()) return false;
-  return CanvasGroup::StateOf(gameObject()).blocksRaycasts;
+  return IsTapTargetOnDrawnCanvas(CanvasGroup::StateOf(gameObject()));
 }
 
 bool Graphic::TakesTapAt(Vector2 screenPoint) const {

@@ -7,6 +7,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace platform {
 
@@ -21,10 +22,16 @@ class Graphic : public Component {
   Canvas* canvas() const;
   // Its colour's alpha times the alpha of every opacity group above it.
   float EffectiveAlpha() const;
+  // The same with the groups above it already combined (CanvasGroup::StateOf its object).
+  float EffectiveAlpha(const CanvasGroup::State& groups) const { return Mathf::Clamp01(color.a) * groups.alpha; }
   // Takes a tap at this screen point now: active, enabled, a tap target on a drawn canvas, under
   // no group that lets taps through, and the point inside its rectangle.
   bool TakesTapAt(Vector2 screenPoint) const;
   bool IsTapTarget() const;
+  // IsTapTarget for a graphic known to be on a canvas that is on, under groups of this state.
+  bool IsTapTargetOnDrawnCanvas(const CanvasGroup::State& groups) const {
+    return raycastTarget && IsActiveAndEnabled() && groups.blocksRaycasts;
+  }
 };
 
 // Colours in data are "#RRGGBB" or "#RRGGBBAA" (the '#' optional).

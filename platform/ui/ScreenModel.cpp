@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
-#include <map>
 #include <string_view>
 
 #include "platform/ui/Button.h"
@@ -78,39 +77,40 @@ Selectable* OwningControl(const GameObject& g) { return Input::ControlOf(g); }
 
 // An object of the draw order with what the scan knows of it.
 struct DrawnObject {
-  const std::vector<GameObject*>& layerObjects;
   size_t layer, index;  // of the object in the scan
   GameObject& g;
   const UiFrame& frame;
   Selectable* control;  // at or above it
+  const CanvasGroup::State& groups;  // the opacity groups at or above it, combined
 };
 
-// Calls f(T*) for each live component of `g` that is a T, in order.
-template <class T, class F>
-void ForEachComponent(const GameObject& g, F&& f) {
-  for (size_t i = 0; i < g.ComponentCount(); ++i) {
-    Component* c = g.ComponentAt(i);
-    if (T* t = c->IsAlive() ? ComponentCast<T>(c) : nullptr) f(t);
-  }
-}
-
-// The lines of the control's own texts (none of another control under it), depth first.
-template <class F>
-void ForEachOwnText(Selectable& s, const DrawnObject& d, const ScreenScan& scan, F&& f) {
-  auto shown = [](const Text* t) { return t->enabled() && !t->text.empty(); };
+// The parts of the active objects at and under a control's object that belong to it, depth first:
+// its texts (none of another control under it) and the pictures its object owns.
+template <class OnText, class OnImage>
+void ForEachOwnPart(const Selectable& s, const DrawnObject& d, const ScreenScan& scan, OnText&& onText,
+                    OnImage&& onImage) {
+  auto ownsText = [&](const Selectable* c) { return c == &s; };
+  auto ownsImage = [&](const Selectable* c) { return c && &c->gameObject() == &d.g; };
   if (!scan.HoldsWholeSubtree(d.layer, d.index)) {
-    d.g.VisitComponentsInChildren<Text>(false, [&](Text* t) {
-      if (shown(t) && OwningControl(t->gameObject()) == &s) f(t);
+    d.g.VisitComponentsInChildren<Graphic>(false, [&](Graphic* g) {
+      const Selectable* c = OwningControl(g->gameObject());
+      if (Text* t = ComponentCast<Text>(g)) {
+        if (ownsText(c)) onText(t);
+      } else if (Image* im = ComponentCast<Image>(g); im && ownsImage(c)) {
+        onImage(im);
+      }
       return true;
     });
     return;
   }
-  // The subtree is the run of the draw order that starts at the control's object.
-  for (size_t k = d.index; k < scan.SubtreeEnd(d.layer, d.index); ++k)
-    if (scan.ControlOf(d.layer, k) == &s)
-      ForEachComponent<Text>(*d.layerObjects[k], [&](Text* t) {
-        if (shown(t)) f(t);
-      });
+  // The subtree is the run of the draw order that starts at the object.
+  for (size_t k = d.index; k < scan.SubtreeEnd(d.layer, d.index); ++k) {
+    const Selectable* c = scan.ControlOf(d.layer, k);
+    if (ownsText(c))
+      for (Text* t : scan.TextsOn(d.layer, k)) onText(t);
+    if (ownsImage(c))
+      for (Image* im : scan.ImagesOn(d.layer, k)) onImage(im);
+  }
 }
 
 void Place(ScreenItem& item, const DrawnObject& d, float alpha) {
@@ -125,8 +125,8 @@ void Place(ScreenItem& item, const DrawnObject& d, float alpha) {
   item.object = Handle<GameObject>(&d.g);
 }
 
-void JudgePress(ScreenItem& item, Selectable& control, const ScreenScan& scan) {
-  item.interactable = control.IsInteractable();
+void JudgePress(ScreenItem& item, Selectable& control, const DrawnObject& d, const ScreenScan& scan) {
+  item.interactable = control.IsInteractable(d.groups);
   if (!item.interactable) {
     item.whyNot = "not interactable";
     return;
@@ -135,7 +135,7 @@ void JudgePress(ScreenItem& item, Selectable& control, const ScreenScan& scan) {
     item.whyNot = "off screen";
     return;
   }
-  if (!control.IsSeen()) {
+  if (!Selectable::IsSeen(d.groups, d.frame)) {
     item.whyNot = kHidden;
     return;
   }
@@ -143,13 +143,17 @@ void JudgePress(ScreenItem& item, Selectable& control, const ScreenScan& scan) {
   if (!top) {
     item.whyNot = "not tappable (nothing takes taps at its centre)";
   } else if (Selectable* over = Input::ControlFor(top); over != &control) {
-    item.whyNot = "covered by \"" + (over ? over->gameObject().name : top->gameObject().name) + "\"";
+    const std::string& name = over ? over->gameObject().name : top->gameObject().name;
+    constexpr std::string_view kCovered = "covered by \"";
+    item.whyNot.reserve(kCovered.size() + name.size() + 1);
+    item.whyNot.append(kCovered).append(name).push_back('"');
   } else {
     item.pressable = true;
   }
 }
 
-ScreenItem DescribeControl(Selectable& s, const DrawnObject& d, const ScreenScan& scan) {
+// `lines` is room for the control's texts, kept from control to control.
+ScreenItem DescribeControl(Selectable& s, const DrawnObject& d, const ScreenScan& scan, std::vector<std::string>& lines) {
   ScreenItem item;
   item.kind = ScreenItemKind::Button;
   if (auto* t = ComponentCast<Toggle>(&s)) {
@@ -165,64 +169,84 @@ ScreenItem DescribeControl(Selectable& s, const DrawnObject& d, const ScreenScan
     item.text = f->text();
     item.focused = f->isFocused();
   }
-  Place(item, d, CanvasGroup::StateOf(d.g).alpha);
+  Place(item, d, d.groups.alpha);
   item.label = s.Label();
-  if (item.kind == ScreenItemKind::Button || item.kind == ScreenItemKind::Toggle) {
-    bool labelSeen = false;
-    ForEachOwnText(s, d, scan, [&](const Text* t) {
-      std::string line = OneLine(t->text);
-      if (!labelSeen && line == item.label) labelSeen = true;
-      else item.details.push_back(std::move(line));
-    });
-  }
-  JudgePress(item, s, scan);
+  // Its other texts are its details (buttons and toggles); its pictures marked `describe` are
+  // noted switched on, seen or not.
+  const bool readsTexts = item.kind == ScreenItemKind::Button || item.kind == ScreenItemKind::Toggle;
+  bool labelSeen = false;
+  lines.clear();
+  ForEachOwnPart(
+      s, d, scan,
+      [&](const Text* t) {
+        if (!readsTexts || !t->enabled() || t->text.empty()) return;
+        std::string line = OneLine(t->text);
+        if (!labelSeen && line == item.label) labelSeen = true;
+        else lines.push_back(std::move(line));
+      },
+      [&](const Image* im) {
+        if (!im->enabled() || !im->describe) return;
+        std::string sprite = im->SpriteName();
+        if (&im->gameObject() != &d.g) item.pictures.push_back(sprite.empty() ? im->gameObject().name : std::move(sprite));
+        else if (!sprite.empty()) item.sprite = std::move(sprite);
+      });
+  item.details.assign(std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+  JudgePress(item, s, d, scan);
   return item;
 }
 
-void DescribeObject(const DrawnObject& d, const ScreenScan& scan, std::vector<ScreenItem>& out) {
+void DescribeObject(const DrawnObject& d, const ScreenScan& scan, std::vector<std::string>& lines,
+                    std::vector<ScreenItem>& out) {
   GameObject& g = d.g;
-  ForEachComponent<Selectable>(g, [&](Selectable* s) {
-    if (s->IsActiveAndEnabled()) out.push_back(DescribeControl(*s, d, scan));
-  });
+  for (Selectable* s : scan.ControlsOn(d.layer, d.index))
+    if (s->IsActiveAndEnabled()) out.push_back(DescribeControl(*s, d, scan, lines));
   const bool underControl = d.control != nullptr;
   if (!underControl)
-    ForEachComponent<Text>(g, [&](Text* t) {
-      if (!t->enabled() || t->text.empty()) return;
+    for (Text* t : scan.TextsOn(d.layer, d.index)) {
+      if (!t->enabled() || t->text.empty()) continue;
       ScreenItem item;
       item.kind = ScreenItemKind::Text;
-      Place(item, d, t->EffectiveAlpha());
+      Place(item, d, t->EffectiveAlpha(d.groups));
       item.text = t->text;
       item.label = OneLine(t->text);
       if (item.visible) out.push_back(std::move(item));
-    });
-  ForEachComponent<Image>(g, [&](Image* im) {
-    if (!im->enabled()) return;
+    }
+  for (Image* im : scan.ImagesOn(d.layer, d.index)) {
+    if (!im->enabled()) continue;
     const UiFrame& f = d.frame;
     const bool filled = im->type == Image::Type::Filled;
-    const bool blocker = !underControl && im->IsTapTarget() &&
+    const bool blocker = !underControl &&
                          f.ScreenArea() >= kBlockerShare * kScreenRect.width * kScreenRect.height &&
-                         f.Contains(kScreenRect.Center());
+                         f.Contains(kScreenRect.Center()) && im->IsTapTargetOnDrawnCanvas(d.groups);
     const bool noted = im->describe || (filled && !underControl);
-    if (!blocker && !noted) return;  // most images: decided before the item is made
+    if (!blocker && !noted) continue;  // most images: decided before the item is made
     ScreenItem item;
     item.kind = ScreenItemKind::Image;
-    Place(item, d, im->EffectiveAlpha());
-    if (!blocker && !item.visible) return;
+    Place(item, d, im->EffectiveAlpha(d.groups));
+    if (!blocker && !item.visible) continue;
     item.label = g.name;
     item.sprite = im->SpriteName();
     item.filled = filled;
     item.fillAmount = im->fillAmount();
     item.blocker = blocker;
+    item.ofControl = underControl;
     out.push_back(std::move(item));
-  });
+  }
 }
 
 void NumberSharedLabels(ScreenModel& m) {
-  std::map<std::string, int> count, seen;
-  for (const ScreenItem* i : m.Controls()) ++count[i->label];
+  std::vector<ScreenItem*> controls;
   for (auto& l : m.layers)
     for (auto& i : l.items)
-      if (i.IsControl() && count[i.label] > 1) i.ordinal = ++seen[i.label];
+      if (i.IsControl()) controls.push_back(&i);
+  // Sorted by label, each label's controls stay in draw order.
+  std::stable_sort(controls.begin(), controls.end(),
+                   [](const ScreenItem* a, const ScreenItem* b) { return a->label < b->label; });
+  for (size_t from = 0, to = 0; from < controls.size(); from = to) {
+    while (to < controls.size() && controls[to]->label == controls[from]->label) ++to;
+    if (to - from > 1)
+      for (size_t k = from; k < to; ++k) controls[k]->ordinal = static_cast<int>(k - from) + 1;
+  }
 }
 
 // Stored texts (a player's name) may hold control characters; escaped, they cannot drive the
@@ -231,12 +255,21 @@ std::string Quote(std::string_view s) { return Format::JsonQuoted(s); }
 
 std::string Px(float v) { return std::to_string(Mathf::RoundToInt(v)); }
 
+// The room one description takes, kept from one to the next.
+struct DescribeRoom : EngineSystem {
+  ScreenScan scan;
+  std::vector<std::string> lines;
+};
+
 }  // namespace
 
 ScreenModel DescribeScreen(Engine& engine) {
   ScreenModel m;
   const std::vector<Canvas::Layer> layers = Canvas::DrawOrder(engine);
-  const ScreenScan scan(layers);
+  DescribeRoom& room = engine.System<DescribeRoom>();
+  ScreenScan& scan = room.scan;
+  scan.Rescan(layers);
+  std::vector<std::string>& lines = room.lines;
   m.layers.reserve(layers.size());
   for (size_t li = 0; li < layers.size(); ++li) {
     const Canvas::Layer& l = layers[li];
@@ -245,8 +278,8 @@ ScreenModel DescribeScreen(Engine& engine) {
     layer.canvas = l.canvas->gameObject().name;
     layer.sortingOrder = l.canvas->sortingOrder;
     for (size_t oi = 0; oi < l.objects.size(); ++oi)
-      DescribeObject({l.objects, li, oi, *l.objects[oi], scan.FrameOf(li, oi), scan.ControlOf(li, oi)}, scan,
-                     layer.items);
+      DescribeObject({li, oi, *l.objects[oi], scan.FrameOf(li, oi), scan.ControlOf(li, oi), scan.GroupsOf(li, oi)},
+                     scan, lines, layer.items);
     m.layers.push_back(std::move(layer));
   }
   NumberSharedLabels(m);

@@ -35,8 +35,13 @@ struct ScreenItem {
   bool focused = false;              // field
   float fillAmount = 1;              // filled image
   bool filled = false;
-  std::string sprite;                // image
+  // Images: the sprite's name. Controls: that of the picture marked `describe` on the control's
+  // own object, and in `pictures` the sprite (else the object's name) of each one it owns below
+  // it, in draw order: switched on, seen now or not (a marker that flashes).
+  std::string sprite;
+  std::vector<std::string> pictures;
   bool blocker = false;              // an image that takes taps over (nearly) the whole screen
+  bool ofControl = false;            // an image drawn as part of a control
 
   bool interactable = false;
   bool pressable = false;  // a person could press it now
@@ -46,6 +51,7 @@ struct ScreenItem {
   bool IsControl() const { return kind != ScreenItemKind::Text && kind != ScreenItemKind::Image; }
   // The label with its ordinal, as TapLabel takes it: "OK" or "OK#2".
   std::string TapName() const;
+  bool operator==(const ScreenItem&) const = default;
 };
 
 struct ScreenLayer {

@@ -5,8 +5,10 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 
@@ -34,10 +36,48 @@ int CellOf(float v, float origin, float size, int count) {
 }  // namespace
 
 
-ScreenScan::ScreenScan(const std::vector<Canvas::Layer>& layers) {
+void ScreenScan::Rescan(const std::vector<Canvas::Layer>& layers) {
+  size_t objects = 0;
+  for (const Canvas::Layer& l : layers) objects += l.objects.size();
+  groups_.assign(1, {nullptr, 0, CanvasGroup::State{}});
+  controls_.clear();
+  texts_.clear();
+  images_.clear();
+  controls_.reserve(objects);
+  texts_.reserve(objects);
+  images_.reserve(objects);
+  targets_.clear();
+  targets_.reserve(objects);
+  wide_.clear();
   layers_.resize(layers.size());
-  for (size_t l = 0; l < layers.size(); ++l) Scan(layers[l], layers_[l]);
+  for (size_t l = 0; l < layers.size(); ++l) {
+    layers_[l].clear();
+    Scan(layers[l], layers_[l]);
+  }
   SortIntoCells();
+}
+
+uint32_t ScreenScan::GroupOf(const GameObject& o, uint32_t up) {
+  const CanvasGroup* cg = o.GetComponent<CanvasGroup>();
+  if (!cg || !cg->enabled()) return up;
+  CanvasGroup::State s;
+  if (cg->FoldInto(s))
+    for (uint32_t k = up; k != 0 && groups_[k].group->FoldInto(s);) k = groups_[k].up;
+  groups_.push_back({cg, up, s});
+  return static_cast<uint32_t>(groups_.size() - 1);
+}
+
+uint32_t ScreenScan::GroupsAbove(const GameObject* o) {
+  std::vector<const GameObject*> above;  // nearest first, up to a group that ignores its parents
+  for (; o; o = o->Parent()) {
+    const CanvasGroup* cg = o->GetComponent<CanvasGroup>();
+    if (!cg || !cg->enabled()) continue;
+    above.push_back(o);
+    if (cg->ignoreParentGroups) break;
+  }
+  uint32_t entry = 0;
+  for (auto g = above.rbegin(); g != above.rend(); ++g) entry = GroupOf(**g, entry);
+  return entry;
 }
 
 void ScreenScan::Scan(const Canvas::Layer& layer, std::vector<Drawn>& out) {
@@ -45,26 +85,47 @@ void ScreenScan::Scan(const Canvas::Layer& layer, std::vector<Drawn>& out) {
   const size_t n = layer.objects.size();
   out.reserve(n);
   const size_t firstTarget = targets_.size();
-  std::vector<size_t> chain, parentAt(n, n), listedChildren(n, 0);
+  std::vector<size_t>& chain = chain_;
+  std::vector<size_t>& parentAt = parentAt_;
+  std::vector<size_t>& listedChildren = listedChildren_;
+  chain.clear();
+  parentAt.assign(n, n);
+  listedChildren.assign(n, 0);
   for (size_t i = 0; i < n; ++i) {
     const GameObject& o = *layer.objects[i];
     while (!chain.empty() && layer.objects[chain.back()] != o.Parent()) {
       out[chain.back()].subtreeEnd = i;
       chain.pop_back();
     }
-    // One pass over its components: its own control, and its tap targets.
+    const Drawn* parent = chain.empty() ? nullptr : &out[chain.back()];
+    const uint32_t group = GroupOf(o, parent ? parent->group : GroupsAbove(o.Parent()));
+    // One pass over its components: its parts, its own control, and its tap targets. Every drawn
+    // object's canvas is on (the draw order leaves out the others).
+    Run controls{static_cast<uint32_t>(controls_.size())}, texts{static_cast<uint32_t>(texts_.size())},
+        images{static_cast<uint32_t>(images_.size())};
     Selectable* own = nullptr;
     for (size_t k = 0; k < o.ComponentCount(); ++k) {
       Component* c = o.ComponentAt(k);
       if (!c->IsAlive()) continue;
-      if (Graphic* g = ComponentCast<Graphic>(c); g && g->IsTapTarget()) targets_.push_back({g, nullptr, i});
-      if (Selectable* s = ComponentCast<Selectable>(c); s && !own && s->IsActiveAndEnabled()) own = s;
+      if (Selectable* s = ComponentCast<Selectable>(c)) {
+        controls_.push_back(s);
+        if (!own && s->IsActiveAndEnabled()) own = s;
+        continue;
+      }
+      Graphic* g = ComponentCast<Graphic>(c);
+      if (!g) continue;
+      if (g->IsTapTargetOnDrawnCanvas(groups_[group].state)) targets_.push_back({g, nullptr, i});
+      if (Text* t = ComponentCast<Text>(c)) texts_.push_back(t);
+      else if (Image* im = ComponentCast<Image>(c)) images_.push_back(im);
     }
-    if (chain.empty()) {
-      out.push_back({RectTransform::FrameOf(o), own ? own : Input::ControlOf(o), n, true});
+    controls.count = static_cast<uint32_t>(controls_.size()) - controls.begin;
+    texts.count = static_cast<uint32_t>(texts_.size()) - texts.begin;
+    images.count = static_cast<uint32_t>(images_.size()) - images.begin;
+    if (!parent) {
+      out.push_back({RectTransform::FrameOf(o), own ? own : Input::ControlOf(o), n, group, true, controls, texts, images});
     } else {
-      const Drawn& parent = out[chain.back()];
-      out.push_back({RectTransform::FrameIn(o, parent.frame), own ? own : parent.control, n, true});
+      out.push_back({RectTransform::FrameIn(o, parent->frame), own ? own : parent->control, n, group, true, controls,
+                     texts, images});
       parentAt[i] = chain.back();
       ++listedChildren[chain.back()];
     }
@@ -92,10 +153,8 @@ void ScreenScan::SortIntoCells() {
   cellHeight_ = kScreenRect.height / static_cast<float>(rows_);
   const int cells = columns_ * rows_;
 
-  struct Span {
-    int c0, c1, r0, r1;  // inclusive; c0 > c1 when the target is in no cell
-  };
-  std::vector<Span> spans(targets_.size(), Span{1, 0, 1, 0});
+  std::vector<Span>& spans = spans_;
+  spans.assign(targets_.size(), Span{1, 0, 1, 0});
   cellStart_.assign(static_cast<size_t>(cells) + 1, 0);
   for (size_t i = 0; i < targets_.size(); ++i) {
     const Rect b = targets_[i].frame->ScreenBounds();
@@ -120,7 +179,8 @@ void ScreenScan::SortIntoCells() {
   }
   for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
   cellTargets_.resize(cellStart_.back());
-  std::vector<uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+  std::vector<uint32_t>& fill = fill_;
+  fill.assign(cellStart_.begin(), cellStart_.end() - 1);
   for (size_t i = 0; i < spans.size(); ++i) {
     const Span& s = spans[i];
     for (int r = s.r0; r <= s.r1; ++r)

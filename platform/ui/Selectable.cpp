@@ -7,13 +7,10 @@
 
 namespace platform {
 
-bool Selectable::IsInteractable() const {
-  return interactable && IsActiveAndEnabled() && CanvasGroup::StateOf(gameObject()).interactable;
-}
+bool Selectable::IsInteractable() const { return IsInteractable(CanvasGroup::StateOf(gameObject())); }
 
 bool Selectable::IsSeen() const {
-  return CanvasGroup::StateOf(gameObject()).alpha > kSeenAlpha &&
-         RectTransform::FrameOf(gameObject()).ScreenArea() > kSeenArea;
+  return IsSeen(CanvasGroup::StateOf(gameObject()), RectTransform::FrameOf(gameObject()));
 }
 
 namespace {

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/core/Handle.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform {
 
@@ -25,6 +27,13 @@ class Selectable : public Component {
   // Its groups leave it some opacity and it has some size. A control nobody can see (a panel
   // still faded out) takes no touch.
   bool IsSeen() const;
+  // The same with its groups (CanvasGroup::StateOf its object) and its frame already known.
+  bool IsInteractable(const CanvasGroup::State& groups) const {
+    return interactable && IsActiveAndEnabled() && groups.interactable;
+  }
+  static bool IsSeen(const CanvasGroup::State& groups, const UiFrame& frame) {
+    return groups.alpha > kSeenAlpha && frame.ScreenArea() > kSeenArea;
+  }
   // What a person reads on it: the first non-empty active text at or under it, else its
   // object's name. Line breaks read as spaces.
   virtual std::string Label() const;

@@ -165,6 +165,34 @@ TEST_F(TerminalFiguresTest, AFigureIsDrawnAgainOnlyWhenAValueChanges) {
   EXPECT_NE(after, before);
 }
 
+// The figures on screen are looked up once while the scene stays as it is; an athlete switched
+// off, hidden or back, and the camera's view of him, show at the next look.
+TEST_F(TerminalFiguresTest, TheFiguresOnScreenFollowTheSceneBetweenTwoLooks) {
+  StoreAthlete(0);
+  EnterHub();
+  auto playerShown = [&] {
+    for (const platform::ShownFigure& f : platform::FiguresOnScreen(engine()))
+      if (f.avatar && f.avatar->gameObject().name == "PlayerDCA") return true;
+    return false;
+  };
+  platform::GameObject* player = engine().FindObject("PlayerDCA");
+  ASSERT_TRUE(player);
+  ASSERT_TRUE(playerShown());
+  player->SetActive(false);
+  EXPECT_FALSE(playerShown()) << "switched off";
+  player->SetActive(true);
+  EXPECT_TRUE(playerShown()) << "switched on again";
+  player->GetComponent<platform::Avatar>()->hide = true;
+  EXPECT_FALSE(playerShown()) << "hidden";
+  player->GetComponent<platform::Avatar>()->hide = false;
+  // Far behind the camera he is out of its view.
+  const platform::Vector3 at = player->Position();
+  player->SetPosition({at.x, at.y, at.z - 1000});
+  const bool behind = playerShown();
+  player->SetPosition({at.x, at.y, at.z + 1000});
+  EXPECT_NE(behind, playerShown()) << "one side of the camera sees him, the other does not";
+}
+
 // A script's `view` is the terminal's drawing: the figure beside the blocks from 100 columns, the
 // same lines as the terminal without colours; none at 80.
 TEST_F(TerminalFiguresTest, AScriptsViewDrawsTheFigureAsAPlainTerminalDoes) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "DemoFixture.h"
 #include "HostileText.h"
 #include "app/PlayerHands.h"
@@ -263,14 +265,81 @@ TEST_F(HubLayout, AHostileNameStaysWithinTheTerminalsLines) {
       << "the name is shown";
 }
 
-// The marker on MENU flashes and grows; its line reads the same all the while.
+// The marker on MENU flashes and grows; its line reads the same all the while, and the terminal
+// may keep the view it made (the description differs only in the marker's own item).
 TEST_F(HubLayout, TheFlashingMarkerNeverMovesALine) {
   StoreRecord(0);
   EnterHub();
   const std::string first = Text();
+  const platform::ScreenModel model = platform::DescribeScreen(engine());
   for (int frame = 0; frame < 120; ++frame) {
     engine().Step(1.0f / 60);
     ASSERT_EQ(Text(), first) << "frame " << frame;
+    ASSERT_TRUE(app::SameView(platform::DescribeScreen(engine()), model)) << "frame " << frame;
+  }
+  ASSERT_TRUE(app::PressLabel(engine(), "MENU").ok);
+  engine().Step(1.0f / 60);
+  EXPECT_FALSE(app::SameView(platform::DescribeScreen(engine()), model));
+}
+
+// The view never reads an item's opacity (only whether it is visible), nor the pictures a control
+// owns drawn as items of their own; anything else it reads makes another view.
+TEST(TerminalView, IsTheSameOnlyWhereItReadsTheSame) {
+  using platform::ScreenItem;
+  using platform::ScreenItemKind;
+  platform::ScreenModel base;
+  base.layers.push_back({"MainCanvas", 0, {}});
+  ScreenItem button;
+  button.kind = ScreenItemKind::Button;
+  button.label = button.name = "MENU";
+  button.pictures = {"GFX/Menu/New"};
+  button.pressable = true;
+  ScreenItem marker;
+  marker.kind = ScreenItemKind::Image;
+  marker.label = marker.name = "NewMarker";
+  marker.sprite = "GFX/Menu/New";
+  marker.ofControl = true;
+  ScreenItem title;
+  title.label = title.text = "The Beach";
+  base.layers[0].items = {button, marker, title};
+  struct Case {
+    const char* change;
+    std::function<void(platform::ScreenModel&)> make;
+    bool same;
+  };
+  const Case cases[] = {
+      {"nothing", [](platform::ScreenModel&) {}, true},
+      {"a text fades", [](platform::ScreenModel& m) { m.layers[0].items[2].alpha = 0.5f; }, true},
+      {"the marker grows and fades",
+       [](platform::ScreenModel& m) {
+         m.layers[0].items[1].rect = {1, 2, 30, 40};
+         m.layers[0].items[1].alpha = 0.2f;
+       },
+       true},
+      {"the marker fades out of sight",
+       [](platform::ScreenModel& m) { m.layers[0].items.erase(m.layers[0].items.begin() + 1); }, true},
+      {"a text changes", [](platform::ScreenModel& m) { m.layers[0].items[2].label = "The Gym"; }, false},
+      {"a text hides", [](platform::ScreenModel& m) { m.layers[0].items[2].visible = false; }, false},
+      {"a text moves", [](platform::ScreenModel& m) { m.layers[0].items[2].center = {5, 5}; }, false},
+      {"the control is covered", [](platform::ScreenModel& m) { m.layers[0].items[0].pressable = false; }, false},
+      {"the control loses its marker", [](platform::ScreenModel& m) { m.layers[0].items[0].pictures.clear(); }, false},
+      {"a blocker comes",
+       [](platform::ScreenModel& m) {
+         ScreenItem back;
+         back.kind = ScreenItemKind::Image;
+         back.blocker = true;
+         m.layers[0].items.push_back(back);
+       },
+       false},
+      {"another canvas", [](platform::ScreenModel& m) { m.layers[0].canvas = "HUDCanvas"; }, false},
+      {"another layer", [](platform::ScreenModel& m) { m.layers.push_back({"HUDCanvas", 10, {}}); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    platform::ScreenModel changed = base;
+    c.make(changed);
+    EXPECT_EQ(app::SameView(changed, base), c.same);
+    EXPECT_EQ(app::SameView(base, changed), c.same);
   }
 }
 

@@ -1,14 +1,21 @@
 // The one-look scan of the screen answers as the single-point questions do: the topmost tap target
 // at every point (grid, wide covers, rotated and scaled frames, groups that let taps through,
-// nested layers, points on edges and off the screen), and each drawn object's frame and control.
+// nested layers, points on edges and off the screen), and each drawn object's frame, control,
+// opacity groups (to the bit, nested, ignoring their parents, switched off, above the canvas) and
+// parts; a scan made again over another screen keeps nothing of the last one.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "UiTestScene.h"
 #include "platform/core/Random.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScreenScan.h"
+#include "platform/ui/Text.h"
 
 using platform::Canvas;
 using platform::CanvasGroup;
@@ -32,6 +39,12 @@ void BuildCrowd(UiTestScene& s, int count) {
   GameObject* back = s.AddCanvas("Back", 0);
   GameObject* front = s.AddCanvas("Front", 5);
   Widgets::FullScreenImage(*back, "Floor", Color::White());
+  // Groups above a canvas count too: the front canvas hangs under a faded holder.
+  GameObject* holder = s.engine.CreateObject("Holder");
+  holder->AddComponent<CanvasGroup>()->alpha = 0.8f;
+  front->SetParent(holder, false);
+  front->AddComponent<CanvasGroup>()->alpha = 0.9f;
+  back->AddComponent<CanvasGroup>()->alpha = 0.95f;
   for (int i = 0; i < count; ++i) {
     GameObject& parent = i % 3 == 0 ? *front : *back;
     const Vector2 centre{Between(-1100, 1100), Between(-650, 650)};
@@ -45,6 +58,15 @@ void BuildCrowd(UiTestScene& s, int count) {
     if (i % 7 == 0) g->localRotation = platform::Quaternion::Euler(Vector3{0, 0, Between(0, 90)});
     if (i % 11 == 0) g->localScale = Vector3{Between(0.2f, 2.0f), Between(0.2f, 2.0f), 1};
     if (i % 13 == 0) g->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    if (i % 6 == 2) {
+      CanvasGroup* group = g->AddComponent<CanvasGroup>();
+      group->alpha = Between(0.1f, 1);
+      group->interactable = i % 4 == 0;
+      group->ignoreParentGroups = i % 5 == 0;
+      if (i % 9 == 2) group->SetEnabled(false);
+      // A group inside it, on the button's label.
+      if (i % 12 == 2 && g->ChildCount() > 0) g->Child(0)->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    }
     if (i % 23 == 0) {
       Canvas* own = g->AddComponent<Canvas>();
       own->overrideSorting = true;
@@ -55,14 +77,23 @@ void BuildCrowd(UiTestScene& s, int count) {
   }
 }
 
-TEST(ScreenScan, FindsTheSameTopmostTargetAsTheInputAtEveryPoint) {
-  for (int count : {0, 3, 40, 400}) {
+// A crowd of each size in turn (seeded by its size), all looked at by one scan.
+template <class Check>
+void ScanEachCrowd(std::initializer_list<int> counts, uint64_t seed, Check&& check) {
+  ScreenScan scan;
+  for (int count : counts) {
     SCOPED_TRACE("objects: " + std::to_string(count));
-    Random::Seed(static_cast<uint64_t>(count) + 7);
+    Random::Seed(static_cast<uint64_t>(count) + seed);
     UiTestScene s;
     BuildCrowd(s, count);
     const auto layers = Canvas::DrawOrder(s.engine);
-    const ScreenScan scan(layers);
+    scan.Rescan(layers);
+    check(count, layers, scan);
+  }
+}
+
+TEST(ScreenScan, FindsTheSameTopmostTargetAsTheInputAtEveryPoint) {
+  ScanEachCrowd({0, 3, 40, 400, 7}, 7, [](int count, const std::vector<Canvas::Layer>& layers, const ScreenScan& scan) {
     int differ = 0, hits = 0;
     auto check = [&](Vector2 p) {
       auto* expected = Input::TopmostTarget(layers, p);
@@ -77,27 +108,36 @@ TEST(ScreenScan, FindsTheSameTopmostTargetAsTheInputAtEveryPoint) {
     if (count > 0) {
       EXPECT_GT(hits, 0);
     }
-  }
+  });
 }
 
-TEST(ScreenScan, KnowsEveryDrawnObjectsFrameAndControl) {
-  Random::Seed(3);
-  UiTestScene s;
-  BuildCrowd(s, 120);
-  const auto layers = Canvas::DrawOrder(s.engine);
-  const ScreenScan scan(layers);
-  for (size_t l = 0; l < layers.size(); ++l)
-    for (size_t i = 0; i < layers[l].objects.size(); ++i) {
-      const GameObject& g = *layers[l].objects[i];
-      const platform::UiFrame f = RectTransform::FrameOf(g);
-      const platform::UiFrame& known = scan.FrameOf(l, i);
-      EXPECT_EQ(known.local.width, f.local.width) << g.name;
-      EXPECT_EQ(known.toScreen.tx, f.toScreen.tx) << g.name;
-      EXPECT_EQ(known.toScreen.a, f.toScreen.a) << g.name;
-      EXPECT_EQ(scan.ControlOf(l, i), Input::ControlOf(g)) << g.name;
-      // The subtree is the run that follows the object, all its descendants.
-      for (size_t k = i + 1; k < scan.SubtreeEnd(l, i); ++k) EXPECT_TRUE(layers[l].objects[k]->IsChildOf(&g));
-    }
+template <class T>
+std::vector<T*> AsVector(std::span<T* const> s) {
+  return {s.begin(), s.end()};
+}
+
+TEST(ScreenScan, KnowsEveryDrawnObjectsFrameControlGroupsAndParts) {
+  ScanEachCrowd({120, 30}, 3, [](int, const std::vector<Canvas::Layer>& layers, const ScreenScan& scan) {
+    for (size_t l = 0; l < layers.size(); ++l)
+      for (size_t i = 0; i < layers[l].objects.size(); ++i) {
+        const GameObject& g = *layers[l].objects[i];
+        const platform::UiFrame f = RectTransform::FrameOf(g);
+        const platform::UiFrame& known = scan.FrameOf(l, i);
+        EXPECT_EQ(known.local.width, f.local.width) << g.name;
+        EXPECT_EQ(known.toScreen.tx, f.toScreen.tx) << g.name;
+        EXPECT_EQ(known.toScreen.a, f.toScreen.a) << g.name;
+        EXPECT_EQ(scan.ControlOf(l, i), Input::ControlOf(g)) << g.name;
+        const CanvasGroup::State groups = CanvasGroup::StateOf(g);
+        EXPECT_EQ(scan.GroupsOf(l, i).alpha, groups.alpha) << g.name;
+        EXPECT_EQ(scan.GroupsOf(l, i).interactable, groups.interactable) << g.name;
+        EXPECT_EQ(scan.GroupsOf(l, i).blocksRaycasts, groups.blocksRaycasts) << g.name;
+        EXPECT_EQ(AsVector(scan.ControlsOn(l, i)), g.GetComponents<platform::Selectable>()) << g.name;
+        EXPECT_EQ(AsVector(scan.TextsOn(l, i)), g.GetComponents<platform::Text>()) << g.name;
+        EXPECT_EQ(AsVector(scan.ImagesOn(l, i)), g.GetComponents<platform::Image>()) << g.name;
+        // The subtree is the run that follows the object, all its descendants.
+        for (size_t k = i + 1; k < scan.SubtreeEnd(l, i); ++k) EXPECT_TRUE(layers[l].objects[k]->IsChildOf(&g));
+      }
+  });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The screen description (DescribeScreen) of the busiest real screen: the food truck with its BUY
-// dialog open, reached by playing the career script up to that dialog. Target: <= 15 us.
+// The screen description (DescribeScreen) of real screens: the busiest, the food truck with its BUY
+// dialog open, reached by playing the career script up to that dialog (target: <= 15 us), and the
+// hub's main screen on a fresh save, which the terminal describes every frame while a player
+// looks at it.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -32,5 +34,16 @@ void BM_DescribeScreenFoodTruckDialog(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DescribeScreenFoodTruckDialog)->Unit(benchmark::kMicrosecond);
+
+void BM_DescribeScreenHubMainScreen(benchmark::State& state) {
+  bench::GameRun game;
+  if (!game.EnterHubMainScreen()) {
+    state.SkipWithError(game.Failure().c_str());
+    return;
+  }
+  bench::TimeDescriptions(state, game.engine());
+}
+
+BENCHMARK(BM_DescribeScreenHubMainScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
