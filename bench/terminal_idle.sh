@@ -82,7 +82,8 @@ for run in $(seq 1 "$runs"); do
     sleep 1
   done
   sleep "$kSettleSeconds"
-  pid="$(pgrep -P "$(tmux_ display -p -t idle '#{pane_pid}')" | head -1)"
+  pid="$(pgrep -P "$(tmux_ display -p -t idle '#{pane_pid}')" | head -1 || true)"
+  [ -n "$pid" ] || { echo "terminal_idle: the game is not running in the pane" >&2; exit 1; }
   before="$(cpu_ns "$pid")"
   sleep "$seconds"
   after="$(cpu_ns "$pid")"
