@@ -53,17 +53,8 @@ std::optional<float> ScreenX(const Avatar& avatar, const Camera* camera) {
 class FigureLookups : public EngineSystem {
  public:
   const std::vector<Handle<Avatar>>& Avatars(const Engine& engine) { return avatars_.Get(engine); }
-  // The camera Camera::Main picks: the first enabled one tagged "MainCamera", else the first enabled.
-  const Camera* MainCamera(const Engine& engine) {
-    const Camera* first = nullptr;
-    for (const Handle<Camera>& h : cameras_.Get(engine)) {
-      const Camera* c = h.get();
-      if (!c || !c->enabled()) continue;
-      if (c->gameObject().tag == "MainCamera") return c;
-      if (!first) first = c;
-    }
-    return first;
-  }
+  // The camera Camera::Main picks, from the cameras kept here.
+  const Camera* MainCamera(const Engine& engine) { return Camera::PickMain(cameras_.Get(engine)); }
 
  private:
   TreeList<Avatar> avatars_;

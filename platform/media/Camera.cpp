@@ -15,13 +15,7 @@ constexpr float kMinDepth = 1e-5f;
 Camera* Camera::Main() {
   Engine* e = Engine::TryGet();
   if (!e) return nullptr;
-  Camera* first = nullptr;
-  for (Camera* c : e->FindComponents<Camera>()) {
-    if (!c->enabled()) continue;
-    if (c->gameObject().tag == "MainCamera") return c;
-    if (!first) first = c;
-  }
-  return first;
+  return PickMain(e->FindComponents<Camera>());
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

@@ -15,6 +15,21 @@ class Camera final : public Component {
   // The enabled camera on an active object tagged "MainCamera", else the first enabled camera
   // in the scene, else none.
   static Camera* Main();
+  // The rule Main() follows, over a list of cameras kept elsewhere (pointers or handles; empty
+  // entries are skipped).
+  template <class Range>
+  static Camera* PickMain(const Range& cameras) {
+    Camera* first = nullptr;
+    for (const auto& entry : cameras) {
+      if (!entry) continue;
+      auto& camera = *entry;  // dependent, so the object's type is needed only where this is used
+      if (!camera.enabled()) continue;
+      if (camera.gameObject().tag == kMainCameraTag) return &camera;
+      if (!first) first = &camera;
+    }
+    return first;
+  }
+  static constexpr const char* kMainCameraTag = "MainCamera";
 
   // x, y: pixels of the 1920x1080 reference screen from its lower-left corner; z: the distance in
   // front of the camera along its view direction (negative behind it, where x and y mean nothing).
