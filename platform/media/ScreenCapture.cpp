@@ -132,7 +132,16 @@ struct Ink {
   int left = 0, bottom = 0, width = 0, height = 0;
   std::vector<float> cover;
   float& At(int x, int y) { return cover[static_cast<size_t>(y - bottom) * width + (x - left)]; }
+  float At(int x, int y) const { return cover[static_cast<size_t>(y - bottom) * width + (x - left)]; }
 };
+
+// Calls f(x, y, cover) for each pixel of the image the letters cover.
+template <class F>
+void EachInkedPixel(const Ink& ink, int width, int height, F&& f) {
+  for (int y = std::max(0, ink.bottom); y < std::min(height, ink.bottom + ink.height); ++y)
+    for (int x = std::max(0, ink.left); x < std::min(width, ink.left + ink.width); ++x)
+      if (const float cover = ink.At(x, y); cover > 0) f(x, y, cover);
+}
 
 Ink LayOut(const Font& font, const ScreenQuad& q, int size, float sx, float sy, int margin) {
   const Rect b = q.frame.ScreenBounds();
@@ -175,31 +184,27 @@ Ink LayOut(const Font& font, const ScreenQuad& q, int size, float sx, float sy, 
 }
 
 // Paints `ink` in `c` at alpha `a` where it falls on the image.
-void Paint(std::vector<float>& px, int width, int height, Ink& ink, Color c, float a) {
-  for (int y = std::max(0, ink.bottom); y < std::min(height, ink.bottom + ink.height); ++y)
-    for (int x = std::max(0, ink.left); x < std::min(width, ink.left + ink.width); ++x)
-      if (const float cover = ink.At(x, y); cover > 0)
-        Blend(&px[(static_cast<size_t>(y) * width + x) * 3], c, a * cover);
+void Paint(std::vector<float>& px, int width, int height, const Ink& ink, Color c, float a) {
+  EachInkedPixel(ink, width, height, [&](int x, int y, float cover) {
+    Blend(&px[(static_cast<size_t>(y) * width + x) * 3], c, a * cover);
+  });
 }
 
 // The share of the letters' ink that would stand out from what lies below it by too little.
-float HiddenShare(const std::vector<float>& px, int width, int height, Ink& ink, Color c, float a) {
+float HiddenShare(const std::vector<float>& px, int width, int height, const Ink& ink, Color c, float a) {
   float all = 0, hidden = 0;
-  for (int y = std::max(0, ink.bottom); y < std::min(height, ink.bottom + ink.height); ++y)
-    for (int x = std::max(0, ink.left); x < std::min(width, ink.left + ink.width); ++x) {
-      const float cover = ink.At(x, y);
-      if (cover <= 0) continue;
-      const float* below = &px[(static_cast<size_t>(y) * width + x) * 3];
-      float letter[3] = {below[0], below[1], below[2]};
-      Blend(letter, c, a);
-      all += cover;
-      if (Contrast(letter, below) < kLeastContrast) hidden += cover;
-    }
+  EachInkedPixel(ink, width, height, [&](int x, int y, float cover) {
+    const float* below = &px[(static_cast<size_t>(y) * width + x) * 3];
+    float letter[3] = {below[0], below[1], below[2]};
+    Blend(letter, c, a);
+    all += cover;
+    if (Contrast(letter, below) < kLeastContrast) hidden += cover;
+  });
   return all > 0 ? hidden / all : 0;
 }
 
 // The letters grown by `radius` pixels all round: each pixel takes the most ink within reach.
-Ink Outline(Ink& ink, int radius) {
+Ink Outline(const Ink& ink, int radius) {
   Ink out = ink;
   std::fill(out.cover.begin(), out.cover.end(), 0.0f);
   for (int y = ink.bottom + radius; y < ink.bottom + ink.height - radius; ++y)
