@@ -34,19 +34,21 @@ void Animator::LoadController(std::string_view path) { SetController(Assets::Loa
 int Animator::Param(std::string_view name, Types types) const {
   CountLookup("Animator parameter by name");
   const AnimatorGraph* g = Graph();
-  return Checked(g ? g->FindParam(name) : -1, name, types);
+  const int i = g ? g->FindParam(name) : -1;
+  return Fits(i, types) ? i : Refuse(i, name);
 }
 
 int Animator::Param(AnimatorId id, Types types) const {
   const AnimatorGraph* g = Graph();
   const int i = g ? g->ParamOf(id) : -1;
-  if (i >= 0 && std::find(types.begin(), types.end(), g->params[i].type) != types.end()) return i;
-  return Checked(i, id.name(), types);
+  return Fits(i, types) ? i : Refuse(i, id.name());  // the id's name is fetched only to be told
 }
 
-int Animator::Checked(int i, std::string_view name, Types types) const {
-  const AnimatorGraph* g = Graph();
-  if (i >= 0 && std::find(types.begin(), types.end(), g->params[i].type) != types.end()) return i;
+bool Animator::Fits(int i, Types types) const {
+  return i >= 0 && std::find(types.begin(), types.end(), Graph()->params[i].type) != types.end();
+}
+
+int Animator::Refuse(int i, std::string_view name) const {
   if (!reported_.contains(name)) {
     reported_.emplace(name);
     std::string what = i < 0 ? "has no parameter '" : "has no parameter of that type named '";

@@ -78,7 +78,9 @@ class Animator final : public Component {
   // The parameter's index when it exists with one of the given types; otherwise logs once.
   int Param(std::string_view name, Types types) const;
   int Param(AnimatorId id, Types types) const;
-  int Checked(int index, std::string_view name, Types types) const;
+  bool Fits(int index, Types types) const;
+  // Logs once per name that the controller lacks it (index -1) or has it of another type; -1.
+  int Refuse(int index, std::string_view name) const;
   void SetAt(int index, double value);
   double At(int index) const { return index >= 0 ? values_[static_cast<size_t>(index)] : 0; }
   void Enter(int state, double normalizedTime);
